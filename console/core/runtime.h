@@ -78,8 +78,11 @@ extern std::atomic<uint32_t> g_pending;
 // The runtime of the program now running.
 Runtime& Rt();
 
-// Runs `mainRoutine` on the calling thread (the model thread) with a fresh runtime on
-// `host`, the parameter list `dataList`; returns the exit code.
+// Runs `mainRoutine` on the calling thread (the model thread) with the runtime `rt`
+// (fresh, not shared with an earlier run) on `host` and the parameter list `dataList`;
+// returns the exit code. A window backend creates `rt` on its window thread first.
+int RunProgram(Runtime& rt, void (*mainRoutine)(), const char* dataList, Host& host);
+// The same with a runtime of its own, kept until the next call (see CurrentRuntime).
 int RunProgram(void (*mainRoutine)(), const char* dataList, Host& host);
 // The runtime of the last RunProgram call; valid until the next one (tests read it).
 Runtime* CurrentRuntime();

@@ -21,7 +21,7 @@ class ModelArray {
   ModelArray() = default;
   // Elements 0 to upperBound (rounded ties to even). An upper bound of -1 gives an array
   // without elements; below that, or when the storage cannot be had, the critical error 1.
-  explicit ModelArray(double upperBound) { Allocate(upperBound, 0); }
+  explicit ModelArray(double upperBound) { Allocate(upperBound, 1); }
   ~ModelArray() { std::free(data_); }
   ModelArray(const ModelArray&) = delete;
   ModelArray& operator=(const ModelArray&) = delete;
@@ -39,7 +39,8 @@ class ModelArray {
   }
 
  protected:
-  void Allocate(double upper1, double upper2);  // upper2 0 for one dimension
+  // Rows 0 to the rounded upper bound, `columns` elements in each row.
+  void Allocate(double upperBound, double columns);
   float& OutOfRange();
 
   float* data_ = nullptr;
@@ -51,7 +52,9 @@ class ModelArray {
 // Two dimensions: rows 0 to rowUpper, entries 0 to columnUpper in each row.
 class ModelArray2D : private ModelArray {
  public:
-  ModelArray2D(double rowUpper, double columnUpper) { Allocate(rowUpper, columnUpper); }
+  ModelArray2D(double rowUpper, double columnUpper) {
+    Allocate(rowUpper, SubscriptOf(columnUpper) + 1);
+  }
   std::size_t Rows() const { return columns_ ? size_ / columns_ : 0; }
   std::size_t Columns() const { return columns_; }
 

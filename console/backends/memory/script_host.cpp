@@ -1,0 +1,169 @@
+#include "script_host.h"
+
+#include <cstdio>
+#include <map>
+
+namespace con {
+
+namespace {
+
+ScriptKey Char(uint8_t c, uint8_t scan = 0) { return {ScriptKey::Type::Character, c, scan}; }
+ScriptKey Ext(uint8_t scan) { return {ScriptKey::Type::Extended, 0, scan}; }
+
+const std::map<std::string, ScriptKey>& KeyNames() {
+  static const std::map<std::string, ScriptKey> names = [] {
+    std::map<std::string, ScriptKey> m{
+        {"Backspace", Char(8, 14)}, {"Tab", Char(9, 15)},   {"Esc", Char(27, 1)},
+        {"Left", Ext(75)},          {"Right", Ext(77)},     {"Up", Ext(72)},
+        {"Down", Ext(80)},          {"F11", Ext(133)},      {"F12", Ext(134)},
+        {"Ctrl+G", Char(7, 34)},
+        {"Shift", {ScriptKey::Type::Shift, 0, 42}},
+        {"Yes", {ScriptKey::Type::Yes, 0, 0}},
+        {"No", {ScriptKey::Type::No, 0, 0}},
+        {"Close", {ScriptKey::Type::Close, 0, 0}},
+    };
+    for (int i = 1; i <= 10; ++i) m["F" + std::to_string(i)] = Ext(static_cast<uint8_t>(58 + i));
+    return m;
+  }();
+  return names;
+}
+
+// The text of a cell as UTF-8; control and NUL cells read as the symbols they show.
+void AppendCell(std::string& row, uint8_t c) {
+  if (c == 0) c = ' ';
+  AppendUtf8(row, Cp437ToUnicode(c));
+}
+
+}  // namespace
+
+std::vector<ScriptKey> ParseKeyScript(const std::string& script) {
+  std::vector<ScriptKey> keys;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(script[i]);
+    if (c == '{') {
+      if (i + 1 < script.size() && script[i + 1] == '{') {
+        keys.push_back(Char('{'));
+        ++i;
+        continue;
+      }
+      std::size_t close = script.find('}', i);
+      if (close == std::string::npos) throw std::invalid_argument("unclosed key name in the script");
+      std::string name = script.substr(i + 1, close - i - 1);
+      auto it = KeyNames().find(name);
+      if (it == KeyNames().end()) throw std::invalid_argument("unknown key name {" + name + "}");
+      keys.push_back(it->second);
+      i = close;
+    } else if (c == '\n') {
+      keys.push_back(Char(13, 28));
+    } else if (c == '\r') {
+      // A script written with CRLF line ends: the '\n' stands for the key.
+    } else {
+      keys.push_back(Char(c));
+    }
+  }
+  return keys;
+}
+
+ScriptHost::ScriptHost(std::vector<ScriptKey> keys, std::string& out, std::string ppmDir)
+    : keys_(std::move(keys)), out_(out), ppmDir_(std::move(ppmDir)) {}
+
+bool ScriptHost::NextKey(ScriptKey& key) {
+  if (next_ >= keys_.size()) return false;
+  key = keys_[next_++];
+  return true;
+}
+
+void ScriptHost::PrintScreen(WaitKind kind) {
+  const Screen& screen = Rt().screen;
+  std::string body = "mode " + std::to_string(screen.Mode()) + ", waiting for " + WaitKindName(kind) + " ===\n";
+  for (int r = 1; r <= kRows; ++r) {
+    std::string cp = screen.RowText(r);
+    std::size_t end = cp.find_last_not_of(std::string(" \0", 2));
+    std::string row;
+    if (end != std::string::npos)
+      for (std::size_t i = 0; i <= end; ++i) AppendCell(row, static_cast<uint8_t>(cp[i]));
+    body += row;
+    body += '\n';
+  }
+  if (body == lastScreen_) return;
+  lastScreen_ = body;
+  ++screens_;
+  out_ += "=== screen " + std::to_string(screens_) + ": " + body;
+  if (!ppmDir_.empty()) WritePpm(screens_);
+}
+
+void ScriptHost::WritePpm(int number) {
+  const Screen& screen = Rt().screen;
+  std::vector<uint32_t> pixels = screen.RenderAll();
+  std::string path = ppmDir_ + "/screen-" + std::to_string(number) + ".ppm";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "transcript: cannot write %s\n", path.c_str());
+    return;
+  }
+  std::fprintf(f, "P6\n%d %d\n255\n", screen.Width(), screen.Height());
+  std::vector<unsigned char> rgb;
+  rgb.reserve(pixels.size() * 3);
+  for (uint32_t p : pixels) {
+    rgb.push_back(static_cast<unsigned char>(p >> 16));
+    rgb.push_back(static_cast<unsigned char>(p >> 8));
+    rgb.push_back(static_cast<unsigned char>(p));
+  }
+  std::fwrite(rgb.data(), 1, rgb.size(), f);
+  std::fclose(f);
+}
+
+void ScriptHost::Idle(WaitKind kind) {
+  Runtime& rt = Rt();
+  PrintScreen(kind);
+  ScriptKey key;
+  if (!NextKey(key)) {
+    rt.RequestStop();  // the script has run out: as if the window were closed
+    return;
+  }
+  switch (key.type) {
+    case ScriptKey::Type::Character:
+    case ScriptKey::Type::Extended:
+      rt.keyPresses.fetch_add(1);
+      rt.keys.Push(Key{key.character, key.scanCode});
+      break;
+    case ScriptKey::Type::Shift:
+      rt.keyPresses.fetch_add(1);
+      break;
+    case ScriptKey::Type::Close:
+      rt.RequestStop();
+      break;
+    case ScriptKey::Type::Yes:
+    case ScriptKey::Type::No:
+      out_ += "=== script: {Yes} or {No} without a dialog, ignored ===\n";
+      break;
+  }
+}
+
+bool ScriptHost::ErrorDialog(const std::string& caption, const std::string& text) {
+  out_ += "=== dialog: " + caption + " ===\n" + text + "\n";
+  ScriptKey key;
+  if (!NextKey(key) || key.type == ScriptKey::Type::Close) {
+    Rt().RequestStop();
+    return false;
+  }
+  if (key.type == ScriptKey::Type::Yes) return true;
+  if (key.type == ScriptKey::Type::No) return false;
+  out_ += "=== script: a dialog needs {Yes} or {No}; closing ===\n";
+  Rt().RequestStop();
+  return false;
+}
+
+void ScriptHost::CriticalErrorBox(const std::string& caption, const std::string& text) {
+  out_ += "=== critical: " + caption + " ===\n" + text + "\n";
+}
+
+void ScriptHost::TitleChanged(const std::string& title) {
+  std::string utf8;
+  for (unsigned char c : title) AppendUtf8(utf8, Cp437ToUnicode(c));
+  out_ += "=== title: " + utf8 + " ===\n";
+}
+
+void ScriptHost::Finish(int exitCode) { out_ += "=== exit " + std::to_string(exitCode) + " ===\n"; }
+
+}  // namespace con
