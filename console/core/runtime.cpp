@@ -366,6 +366,8 @@ void EndProgram() {
   screen.Print("Press any key to continue");
   rt.keys.Discard();
   WaitForKeyInRing(WaitKind::End);
+  Key key;
+  rt.keys.Pop(key);
   throw ProgramEnd{0};
 }
 

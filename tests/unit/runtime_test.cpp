@@ -1,0 +1,318 @@
+// Statements, runtime errors and their dialog, waits, the end prompt and model arrays,
+// run as small programs on the scripted console.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "console/console.h"
+#include "runtime.h"
+#include "script_host.h"
+
+using namespace con;
+
+namespace {
+
+std::function<void()> g_body;
+void Trampoline() { g_body(); }
+
+struct RunResult {
+  std::string out;
+  int exitCode = -1;
+};
+
+RunResult RunBody(std::function<void()> body, const std::string& script, const char* data = "") {
+  g_body = std::move(body);
+  RunResult run;
+  ScriptHost host(ParseKeyScript(script), run.out, "");
+  run.exitCode = RunProgram(&Trampoline, data, host);
+  host.Finish(run.exitCode);
+  return run;
+}
+
+Screen& TheScreen() { return CurrentRuntime()->screen; }
+std::string Row(int r) {
+  std::string t = TheScreen().RowText(r);
+  return t.substr(0, t.find_last_not_of(' ') + 1);
+}
+int Count(const std::string& hay, const std::string& needle) {
+  int n = 0;
+  for (size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(Statements, OnlyTheFirstErrorOfAStatementCountsAndTheDialogNamesItsLine) {
+  int line = 0;
+  RunResult run = RunBody(
+      [&] {
+        GetFirstCharCode(""); LocateCursor(0, 0); line = __LINE__; END_STATEMENT();
+        PrintString("after", 1); END_STATEMENT();
+      },
+      "{Yes}");
+  std::string expected = "=== dialog: Unhandled Error #5 ===\nLine: " + std::to_string(line) +
+                         "\nIllegal function call\nContinue?\n";
+  EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+  EXPECT_EQ(Count(run.out, "=== dialog:"), 1);
+  EXPECT_EQ(Row(1), "after");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Statements, OperationsAfterAnErrorDoNothingUntilTheStatementEnds) {
+  std::string key = "unset";
+  RunResult run = RunBody(
+      [&] {
+        ModelArray a(3);
+        float v = a(7.0); PrintString("lost", 1); key = ReadKeyNoWait(); (void)v; END_STATEMENT();
+        PrintString("kept", 0); END_STATEMENT();
+      },
+      "{Yes}");
+  EXPECT_NE(run.out.find("Unhandled Error #9"), std::string::npos);
+  EXPECT_NE(run.out.find("Subscript out of range"), std::string::npos);
+  EXPECT_EQ(key, "");  // the poll after the error yields nothing
+  EXPECT_EQ(Row(1), "kept");
+}
+
+TEST(Statements, AFailedNumberPictureDoesNotEndTheLine) {
+  RunResult run = RunBody(
+      [&] {
+        PrintString("ab", 0); END_STATEMENT();
+        PrintString(FormatUsingSingle(" Leaves ###.##", std::numeric_limits<float>::quiet_NaN()), 1); END_STATEMENT();
+        PrintString("cd", 1); END_STATEMENT();
+      },
+      "{Yes}");
+  EXPECT_EQ(Count(run.out, "Unhandled Error #5"), 1);
+  EXPECT_EQ(Row(1), "abcd");  // no label, no line end
+}
+
+TEST(Statements, NoEndsTheProgramAtOnceWithExitCodeZero) {
+  bool reached = false;
+  RunResult run = RunBody(
+      [&] {
+        RaiseError(0); END_STATEMENT();  // zero or below counts as 5
+        reached = true; END_STATEMENT();
+      },
+      "{No}");
+  EXPECT_FALSE(reached);
+  EXPECT_NE(run.out.find("Unhandled Error #5"), std::string::npos);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Statements, AStopEndsTheProgramAtTheNextStatement) {
+  int statements = 0;
+  RunResult run = RunBody(
+      [&] {
+        for (;;) {
+          if (statements == 5) CurrentRuntime()->RequestStop();
+          ++statements; END_STATEMENT();
+        }
+      },
+      "");
+  EXPECT_EQ(statements, 6);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Statements, PauseWaitsForTheNextKeyAndConsumesIt) {
+  // The scripted backend has no Pause key; press it by hand and let a key end it the way
+  // the window does: the key press clears the pause without reaching the ring.
+  struct PauseHost : ScriptHost {
+    using ScriptHost::ScriptHost;
+    void Idle(WaitKind kind) override {
+      if (kind == WaitKind::AnyKey && CurrentRuntime()->paused) {
+        ++idles;
+        CurrentRuntime()->paused = false;
+        return;
+      }
+      ScriptHost::Idle(kind);
+    }
+    int idles = 0;
+  };
+  std::string out;
+  PauseHost host(ParseKeyScript(""), out, "");
+  bool keyLeft = true;
+  g_body = [&] {
+    CurrentRuntime()->RequestPause(); END_STATEMENT();
+    keyLeft = !CurrentRuntime()->keys.Empty(); END_STATEMENT();
+  };
+  RunProgram(&Trampoline, "", host);
+  EXPECT_EQ(host.idles, 1);
+  EXPECT_FALSE(keyLeft);
+}
+
+TEST(DataList, ReadsNumbersAndTextsAndRaisesOutOfData) {
+  float a = -1, b = -1;
+  std::string s;
+  RunResult run = RunBody(
+      [&] {
+        ReadDataNumber(a); END_STATEMENT();
+        ReadDataString(s); END_STATEMENT();
+        ReadDataNumber(b); END_STATEMENT();
+      },
+      "{Yes}", "0.93,\"Layer\",");
+  EXPECT_EQ(a, 0.93f);
+  EXPECT_EQ(s, "Layer");
+  EXPECT_EQ(b, -1);
+  EXPECT_NE(run.out.find("=== dialog: Unhandled Error #4 ===\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Out of DATA"), std::string::npos);
+}
+
+TEST(ModelArrays, SubscriptsRoundTiesToEvenAndBadOnesAreSkippedOrReadTheFirst) {
+  float read = -1;
+  RunResult run = RunBody(
+      [&] {
+        ModelArray a(5);
+        a(2.5) = 1; END_STATEMENT();   // element 2
+        a(3.5) = 2; END_STATEMENT();   // element 4
+        a(0) = 7; END_STATEMENT();
+        a(-0.6) = 9; END_STATEMENT();  // -1: out of range, skipped
+        read = a(5.6); END_STATEMENT();  // 6: out of range, reads element 0
+        EXPECT_EQ(a[2], 1);
+        EXPECT_EQ(a[4], 2);
+        EXPECT_EQ(a[0], 7);
+        EXPECT_EQ(a.Size(), 6u);
+        ModelArray2D m(2.5, 16);  // rows 0-2, entries 0-16
+        EXPECT_EQ(m.Rows(), 3u);
+        EXPECT_EQ(m.Columns(), 17u);
+        m(1, 16) = 4; END_STATEMENT();
+        EXPECT_EQ(m(1.0, 16.0), 4);
+        m(3, 0) = 5; END_STATEMENT();  // skipped
+        EXPECT_EQ(m(0, 0), 0);
+      },
+      "{Yes}{Yes}{Yes}");
+  EXPECT_EQ(read, 7);
+  EXPECT_EQ(Count(run.out, "Unhandled Error #9"), 3);
+}
+
+TEST(ModelArrays, SizesThatCannotBeHadAreACriticalError) {
+  struct Case {
+    double upper;
+    bool critical;
+  } cases[] = {{-1, false}, {-1.4, false}, {-0.6, false}, {-1.5, true}, {-2, true}, {-2.5, true}, {1e30, true}, {3.4e38, true}};
+  for (const Case& c : cases) {
+    size_t size = 99;
+    RunResult run = RunBody([&] { ModelArray a(c.upper); size = a.Size(); }, "");
+    if (c.critical) {
+      EXPECT_NE(run.out.find("=== critical: Critical Error #1 ===\nOut of memory\n"), std::string::npos)
+          << c.upper;
+      EXPECT_EQ(size, 99u);
+    } else {
+      EXPECT_EQ(size, 0u) << c.upper;
+      EXPECT_EQ(run.out.find("critical"), std::string::npos);
+    }
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+TEST(Waits, WaitForAnyKeyEndsOnShiftAndTakesNothingFromTheRing) {
+  std::string first, second;
+  RunResult run = RunBody(
+      [&] {
+        SleepSeconds(); END_STATEMENT();
+        SleepSeconds(); END_STATEMENT();
+        first = ReadKeyNoWait(); END_STATEMENT();
+        second = ReadKeyNoWait(); END_STATEMENT();
+      },
+      "{Shift}7");
+  EXPECT_EQ(first, "7");   // the key that ended the second wait stays in the ring
+  EXPECT_EQ(second, "");   // the script ran out at this poll: the window is closed
+  EXPECT_NE(run.out.find("waiting for anykey"), std::string::npos);
+}
+
+TEST(Waits, KeyPollGivesCharactersAndExtendedCodes) {
+  std::string a, b;
+  RunBody(
+      [&] {
+        while ((a = ReadKeyNoWait()).empty()) { END_STATEMENT(); }
+        END_STATEMENT();
+        while ((b = ReadKeyNoWait()).empty()) { END_STATEMENT(); }
+        END_STATEMENT();
+      },
+      "{F1}q");
+  EXPECT_EQ(a, std::string("\0;", 2));  // zero, then scan code 59
+  EXPECT_EQ(b, "q");
+  EXPECT_EQ(GetFirstCharCode(a), 0);
+}
+
+TEST(InputField, StoresTheValueEditsInPlaceAndEndsTheLineWhenAsked) {
+  float x = -1, y = -1;
+  RunResult run = RunBody(
+      [&] {
+        PrintString("? ", 0); END_STATEMENT();
+        InputVariables(x, 1); END_STATEMENT();
+        PrintString("> ", 0); END_STATEMENT();
+        InputVariables(y, 0); END_STATEMENT();
+        PrintString("|", 0); END_STATEMENT();
+      },
+      "12x{Backspace}5.5\n-{Left}{Tab}3\n");
+  EXPECT_EQ(x, 15.5f);
+  EXPECT_EQ(y, -3.0f);
+  EXPECT_EQ(Row(1), "? 15.5");
+  EXPECT_EQ(Row(2), "> -3|");
+  // While editing, the screen showed the text as typed so far.
+  EXPECT_NE(run.out.find("\n? 12\n"), std::string::npos) << run.out;
+}
+
+TEST(InputField, EmptyGivesZeroAndCtrlGRingsTheBell) {
+  struct BellHost : ScriptHost {
+    using ScriptHost::ScriptHost;
+    void Bell() override { ++bells; }
+    int bells = 0;
+  };
+  std::string out;
+  BellHost host(ParseKeyScript("{Ctrl+G}\n"), out, "");
+  float x = -1;
+  g_body = [&] { InputVariables(x, 1); END_STATEMENT(); };
+  RunProgram(&Trampoline, "", host);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(host.bells, 1);
+}
+
+TEST(EndPrompt, ShowsOnTheBottomRowDiscardsOldKeysAndIgnoresShift) {
+  RunResult run = RunBody(
+      [&] {
+        SetScreenMode(9); END_STATEMENT();
+        SetColor(14, 1); END_STATEMENT();
+        SleepSeconds(); END_STATEMENT();  // 'a' stays in the ring: the end prompt drops it
+        EndProgram();
+      },
+      "a{Shift}b");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(Row(25), "Press any key to continue");
+  // The end prompt waited twice: the Shift press did not end it, the b did.
+  size_t first = run.out.find("waiting for end");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(run.out.find("waiting for end", first + 1), std::string::npos);  // identical screen not repeated
+  EXPECT_TRUE(CurrentRuntime()->keys.Empty());
+  EXPECT_EQ(run.out.substr(run.out.size() - 15), "=== exit 0 ===\n");
+}
+
+TEST(Transcript, ScreensTitlesAndTheExitLine) {
+  RunResult run = RunBody(
+      [&] {
+        SetWindowTitle("T\xB3T"); END_STATEMENT();
+        PrintString(" \xDA\xC4\xBF", 1); END_STATEMENT();
+        float x; InputVariables(x, 1); END_STATEMENT();
+      },
+      "1");
+  EXPECT_NE(run.out.find("=== title: T│T ===\n"), std::string::npos);
+  EXPECT_NE(run.out.find("=== screen 1: mode 0, waiting for input ===\n ┌─┐\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("=== screen 2: mode 0, waiting for input ===\n ┌─┐\n1\n"), std::string::npos);
+  EXPECT_EQ(run.out.substr(run.out.size() - 15), "=== exit 0 ===\n");
+}
+
+TEST(Transcript, ScriptNames) {
+  auto keys = ParseKeyScript("a{{\n{F12}{Esc}{Shift}{Close}");
+  ASSERT_EQ(keys.size(), 7u);
+  EXPECT_EQ(keys[1].character, '{');
+  EXPECT_EQ(keys[2].character, 13);
+  EXPECT_EQ(keys[3].type, ScriptKey::Type::Extended);
+  EXPECT_EQ(keys[3].scanCode, 134);
+  EXPECT_EQ(keys[4].character, 27);
+  EXPECT_EQ(keys[5].type, ScriptKey::Type::Shift);
+  EXPECT_EQ(keys[6].type, ScriptKey::Type::Close);
+  EXPECT_THROW(ParseKeyScript("{Nope}"), std::invalid_argument);
+  EXPECT_THROW(ParseKeyScript("{F1"), std::invalid_argument);
+}
