@@ -1,0 +1,186 @@
+// Number to text and the number picture.
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace con {
+namespace {
+
+struct TextCase {
+  float value;
+  const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.value << " -> \"" << c.text << '"'; }
+
+class NumberText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(NumberText, WritesTheValue) { EXPECT_EQ(NumberToText(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeNumbers, NumberText,
+    ::testing::Values(TextCase{1986.0f, " 1986"}, TextCase{1.0f, " 1"}, TextCase{365.0f, " 365"},
+                      TextCase{0.0f, " 0"}, TextCase{-0.0f, " 0"}, TextCase{-7.0f, "-7"},
+                      TextCase{100.0f, " 100"}, TextCase{1000000.0f, " 1000000"},
+                      TextCase{1234567.0f, " 1234567"}, TextCase{9999999.0f, " 9999999"},
+                      TextCase{-9999999.0f, "-9999999"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, NumberText,
+    ::testing::Values(TextCase{0.5f, " .5"}, TextCase{-0.25f, "-.25"}, TextCase{1996.5f, " 1996.5"},
+                      TextCase{0.1f, " .1"}, TextCase{0.3f, " .3"}, TextCase{0.001f, " .001"},
+                      TextCase{2.675f, " 2.675"}, TextCase{1.0f / 3.0f, " .3333333"},
+                      TextCase{123456.7f, " 123456.7"}, TextCase{-1.5f, "-1.5"},
+                      // Seven digits after the point still fit; an eighth does not.
+                      TextCase{0.1234567f, " .1234567"}, TextCase{1e-7f, " .0000001"},
+                      TextCase{0.01234567f, " 1.234567E-02"}, TextCase{1.5e-7f, " 1.5E-07"},
+                      TextCase{0.0001234567f, " 1.234567E-04"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Exponents, NumberText,
+    ::testing::Values(TextCase{12345678.0f, " 1.234568E+07"}, TextCase{1e7f, " 1E+07"},
+                      TextCase{15000000.0f, " 1.5E+07"}, TextCase{-15000000.0f, "-1.5E+07"},
+                      TextCase{1e-8f, " 1E-08"}, TextCase{-1e-20f, "-1E-20"},
+                      TextCase{FLT_MAX, " 3.402823E+38"}, TextCase{-FLT_MAX, "-3.402823E+38"},
+                      TextCase{std::numeric_limits<float>::denorm_min(), " 1.401298E-45"},
+                      TextCase{FLT_MIN, " 1.175494E-38"}));
+
+// Rounding to 7 digits: half up, and a carry may move the value into E notation.
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, NumberText,
+    ::testing::Values(TextCase{1234567.5f, " 1234568"}, TextCase{8388607.5f, " 8388608"},
+                      TextCase{12345665.0f, " 1.234567E+07"},  // an exact tie rounds up
+                      TextCase{0.01f, " .01"},  // stored as 0.0099999997...
+                      TextCase{1e-5f, " .00001"}, TextCase{99999997952.0f, " 1E+11"},
+                      TextCase{16777215.0f, " 1.677722E+07"}));
+
+INSTANTIATE_TEST_SUITE_P(NotFinite, NumberText,
+                         ::testing::Values(TextCase{std::numeric_limits<float>::quiet_NaN(), " NaN"},
+                                           TextCase{std::numeric_limits<float>::infinity(), " INF"},
+                                           TextCase{-std::numeric_limits<float>::infinity(), "-INF"}));
+
+// Every whole number the fast path takes must read back as the same value.
+TEST(NumberTextWhole, ReadsBackAcrossTheFastPathRange) {
+  for (float v : {2.0f, 10.0f, 99.0f, 1000.0f, 65536.0f, 4194305.0f, 8388609.0f, 9999998.0f}) {
+    for (float s : {1.0f, -1.0f}) {
+      const std::string text = NumberToText(v * s);
+      EXPECT_EQ(text[0], s < 0 ? '-' : ' ') << text;
+      EXPECT_EQ(std::stof(text.substr(1)) * s, v * s) << text;
+      EXPECT_EQ(text.find_first_not_of("0123456789", 1), std::string::npos) << text;
+    }
+  }
+}
+
+struct PictureCase {
+  const char* picture;
+  float value;
+  const char* text;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+  *os << '"' << c.picture << "\" " << c.value << " -> \"" << c.text << '"';
+}
+
+class Picture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(Picture, FillsTheField) {
+  const PictureText out = FormatPicture(GetParam().picture, GetParam().value);
+  EXPECT_TRUE(out.ok);
+  EXPECT_EQ(out.text, GetParam().text);
+}
+
+// The distribution table's cells and the year heads.
+INSTANTIATE_TEST_SUITE_P(
+    TableCells, Picture,
+    ::testing::Values(PictureCase{"###.##", 97.11f, " 97.11"}, PictureCase{"###.##", 2.43f, "  2.43"},
+                      PictureCase{"###.##", 0.40f, "  0.40"}, PictureCase{"###.##", 69.98f, " 69.98"},
+                      PictureCase{"###.##", 100.0f, "100.00"}, PictureCase{"###.##", 0.0f, "  0.00"},
+                      PictureCase{"###.##", -0.0f, "  0.00"}, PictureCase{"###.##", 0.5f, "  0.50"},
+                      PictureCase{"###.##", -0.5f, " -0.50"}, PictureCase{"###.##", -12.73f, "-12.73"},
+                      PictureCase{"#####", 1987.0f, " 1987"}, PictureCase{"#####", 1996.5f, " 1997"},
+                      PictureCase{"  Total content in the upper 16 layers - ###.## ", 156.25f,
+                                  "  Total content in the upper 16 layers - 156.25 "},
+                      PictureCase{"  Outflow from investigated thick - ###.## ", 0.0f,
+                                  "  Outflow from investigated thick -   0.00 "}));
+
+// The chart's tick labels: 13.996 times 1 to 5, each as the chart computes it.
+TEST(PictureTicks, RoundHalfUpToWholeNumbers) {
+  const float maxPercent = 69.98f;
+  const float tickStep = static_cast<float>(static_cast<double>(maxPercent) / 5.0);
+  const char* labels[] = {" 14", " 28", " 42", " 56", " 70"};
+  for (int k = 1; k <= 5; ++k) {
+    const float tick = static_cast<float>(static_cast<double>(tickStep) * k);
+    EXPECT_EQ(FormatPicture("###", tick).text, labels[k - 1]) << k;
+  }
+}
+
+// The forest result rows and the typed-stock echo.
+INSTANTIATE_TEST_SUITE_P(
+    ForestRows, Picture,
+    ::testing::Values(
+        PictureCase{" Leaves             ##########.##", 20390.0f, " Leaves                  20390.00"},
+        PictureCase{" Total amount       ##########.##", 53540.0f, " Total amount            53540.00"},
+        PictureCase{" Trunk, branches    ##########.##", 81063.14f, " Trunk, branches         81063.14"},
+        PictureCase{" Total amount       ##########.##", 198979.41f, " Total amount           198979.41"},
+        PictureCase{" A2B                ##########.##", 6.74f, " A2B                         6.74"},
+        PictureCase{" A0                 ##########.##", 0.0f, " A0                          0.00"},
+        PictureCase{"################", 203.9f, "             204"},
+        PictureCase{"################", 0.0f, "               0"}));
+
+// Half up on the stored value's own digits, not on its 7-digit text.
+INSTANTIATE_TEST_SUITE_P(
+    StoredDigits, Picture,
+    ::testing::Values(PictureCase{"#.##", 2.675f, "2.67"},   // 2.67499995...
+                      PictureCase{"#.##", 1.005f, "1.00"},   // 1.00499999...
+                      PictureCase{"##.##", 99.995f, "%100.00"},  // 99.99500274...
+                      PictureCase{"#.##", 0.125f, "0.13"},   // an exact tie goes up
+                      PictureCase{"#.##", -0.125f, "-.13"}, PictureCase{"#####", 2.5f, "    3"},
+                      PictureCase{"#####", 3.5f, "    4"}, PictureCase{"###", 0.4f, "  0"},
+                      PictureCase{"###", 0.5f, "  1"}, PictureCase{"###", -0.5f, " -1"},
+                      PictureCase{"#.##", 0.006f, "0.01"}, PictureCase{"#.##", 0.004f, "0.00"},
+                      // Digits past the 17th significant one count as zeros.
+                      PictureCase{"#.##################", 0.1f, "0.100000001490116110"},
+                      PictureCase{"#.##########", 0.1f, "0.1000000015"}));
+
+// A carry that adds an integer digit, and values too wide for the field.
+INSTANTIATE_TEST_SUITE_P(
+    Widening, Picture,
+    ::testing::Values(PictureCase{"#.##", 0.996f, "1.00"}, PictureCase{"##.##", 9.996f, "10.00"},
+                      PictureCase{"#.##", 9.996f, "%10.00"}, PictureCase{"###.##", 999.996f, "%1000.00"},
+                      PictureCase{"###.##", -156.25f, "%-156.25"},
+                      PictureCase{"###.##", 1234.5f, "%1234.50"},
+                      PictureCase{"###.##", -99.99f, "-99.99"}, PictureCase{"###.##", -99.999f, "%-100.00"},
+                      PictureCase{"#.##", -0.5f, "-.50"}, PictureCase{"#", -0.4f, "%-0"},
+                      PictureCase{"#", -3.0f, "%-3"}, PictureCase{"##", -3.0f, "-3"},
+                      PictureCase{"x ## y", 123.0f, "x %123 y"},
+                      PictureCase{" Leaves             ##########.##", FLT_MAX,
+                                  " Leaves             %340282346638528850000000000000000000000.00"},
+                      PictureCase{"##########.##", -FLT_MAX,
+                                  "%-340282346638528850000000000000000000000.00"}));
+
+// Literal text, several fields, a point standing apart, a template without a field.
+INSTANTIATE_TEST_SUITE_P(
+    Templates, Picture,
+    ::testing::Values(PictureCase{"##/##", 5.0f, " 5/ 5"}, PictureCase{"a . ##", 7.0f, "a .  7"},
+                      PictureCase{"##.", 3.4f, " 3."}, PictureCase{"no field", 1.0f, "no field"},
+                      PictureCase{"", 1.0f, ""}, PictureCase{"####.#%", 12.25f, "  12.3%"}));
+
+TEST(PictureNotFinite, GivesNoTextAtAll) {
+  for (float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                  -std::numeric_limits<float>::infinity()}) {
+    for (const char* picture : {"###.##", " Leaves             ##########.##", "#####"}) {
+      const PictureText out = FormatPicture(picture, v);
+      EXPECT_FALSE(out.ok) << picture << ' ' << v;
+      EXPECT_EQ(out.text, "") << picture << ' ' << v;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace con
