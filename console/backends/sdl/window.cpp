@@ -1,0 +1,72 @@
+#include "window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+#include "keyboard.h"
+#include "runtime.h"
+#include "window_host.h"
+#include "window_link.h"
+#include "window_thread.h"
+
+namespace con {
+
+namespace {
+
+// The program's routine and the link, handed to the model thread before it starts.
+void (*g_mainRoutine)() = nullptr;
+WindowLink* g_link = nullptr;
+
+// Runs on the model thread inside RunProgram, where the fresh runtime is current: tell
+// the window thread about it, then run the program.
+void ModelEntry() {
+  g_link->runtime.store(&Rt());
+  g_mainRoutine();
+}
+
+}  // namespace
+
+int RunInWindow(void (*mainRoutine)(), const char* dataList) {
+  // A window is what the programs show; without an X display SDL would fall back to a
+  // text-terminal driver. An explicit choice of driver is left alone.
+  setenv("SDL_VIDEODRIVER", "x11", 0);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) {
+    std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+    return 100;
+  }
+  SDL_WM_SetCaption("Untitled", "Untitled");
+  SetUpKeyboard();
+
+  WindowLink link;
+  WindowHost host(link);
+  g_mainRoutine = mainRoutine;
+  g_link = &link;
+  std::atomic<int> exitCode{0};
+  std::thread model;
+  try {
+    model = std::thread([&] {
+      exitCode.store(RunProgram(&ModelEntry, dataList, host));
+      link.modelFinished.store(true);
+    });
+  } catch (const std::system_error& e) {
+    std::fprintf(stderr, "Unable to create thread: %s\n", e.what());
+    SDL_Quit();
+    return 100;
+  }
+
+  {
+    WindowThread window(link);
+    window.Run();
+  }
+  model.join();
+  SDL_Quit();
+  g_link = nullptr;
+  return exitCode.load();
+}
+
+}  // namespace con
