@@ -15,7 +15,9 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::string& args, const std::string& script) {
-  std::string input = testing::TempDir() + "/keys.txt";
+  // ctest runs the cases of this file side by side: each gets files of its own.
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string input = testing::TempDir() + "/keys-" + name + ".txt";
   std::ofstream(input, std::ios::binary) << script;
   std::string cmd = std::string(TRANSCRIPT_PATH) + " " + args + " < " + input + " 2>&1";
   ToolRun run;
@@ -48,7 +50,7 @@ TEST(TranscriptTool, AScriptThatRunsOutClosesTheWindow) {
 }
 
 TEST(TranscriptTool, WritesEveryPrintedScreenAsAnImage) {
-  std::string dir = testing::TempDir() + "/ppm";
+  std::string dir = testing::TempDir() + "/transcript-ppm";
   std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
   ToolRun run = RunTool("--ppm " + dir + " divev", "1\n");
   ASSERT_EQ(run.status, 0);
