@@ -27,13 +27,13 @@ void ShowStartScreens() {
   END_STATEMENT();
   PrintPlainLine(" \xB3                      Tarvelin Dorvek Pelmarovich                        \xB3 ");
   END_STATEMENT();
-  PrintPlainLine(" \xB3           Kelvoran State University, Faculty of Biology                 \xB3 ");
+  PrintPlainLine(" \xB3           Northvale University, Faculty of Radioecology                 \xB3 ");
   END_STATEMENT();
-  PrintPlainLine(" \xB3             Department of Radiobiology and Plant Ecology                \xB3 ");
+  PrintPlainLine(" \xB3             Department of Forest Soils and Radionuclides                \xB3 ");
   END_STATEMENT();
   PrintPlainLine(" \xB3         Model of  C-14 dynamics in the deciduous forest                 \xB3 ");
   END_STATEMENT();
-  PrintPlainLine(" \xB3                E-mail: dorvek@example.org                               \xB3 ");
+  PrintPlainLine(" \xB3                E-mail: author@example.org                               \xB3 ");
   END_STATEMENT();
   PrintPlainLine(" \xC0" + boxRule + "\xD9 ");
   END_STATEMENT();

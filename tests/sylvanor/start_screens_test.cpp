@@ -60,10 +60,10 @@ TEST(SylvanorStartScreen, CreditsAndProductionTableStandOnTheirRows) {
       "",
       " ┌" + rule + "┐",
       " │                      Tarvelin Dorvek Pelmarovich                        │",
-      " │           Kelvoran State University, Faculty of Biology                 │",
-      " │             Department of Radiobiology and Plant Ecology                │",
+      " │           Northvale University, Faculty of Radioecology                 │",
+      " │             Department of Forest Soils and Radionuclides                │",
       " │         Model of  C-14 dynamics in the deciduous forest                 │",
-      " │                E-mail: dorvek@example.org                               │",
+      " │                E-mail: author@example.org                               │",
       " └" + rule + "┘",
       "",
       "            PRODUCTION CHARACTERISTICS",
@@ -85,9 +85,9 @@ TEST(SylvanorStartScreen, CreditsAndProductionTableStandOnTheirRows) {
   for (int r = 2; r <= 8; ++r) EXPECT_EQ(Characters(first.Row(r)), 76u) << "row " << r;
   // The university with its faculty, the department and the e-mail address have the
   // lengths the box was laid out for.
-  EXPECT_EQ(std::string("Kelvoran State University, Faculty of Biology").size(), 45u);
-  EXPECT_EQ(std::string("Department of Radiobiology and Plant Ecology").size(), 44u);
-  EXPECT_EQ(std::string("dorvek@example.org").size(), 18u);
+  EXPECT_EQ(std::string("Northvale University, Faculty of Radioecology").size(), 45u);
+  EXPECT_EQ(std::string("Department of Forest Soils and Radionuclides").size(), 44u);
+  EXPECT_EQ(std::string("author@example.org").size(), 18u);
 
   // The answer field starts at column 42.
   ASSERT_GE(t.screens.size(), 2u);
