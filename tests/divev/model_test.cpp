@@ -162,23 +162,41 @@ TEST(DivevModel, DoubleDensitySameTableTwiceTotals) {
 }
 
 // The depth factor x^2 / ((b/2)^2 + x^2) for a = 0, to four decimals, and its bounds.
-TEST(DivevModel, DepthFactorTable) {
-  const float automorphic[] = {0.1379f, 0.3902f, 0.5902f, 0.7191f, 1, 1, 1};
-  const float hydromorphic[] = {0.0755f, 0.2462f, 0.4235f, 0.5664f, 0.6711f, 0.7461f, 1};
+// (Run as a routine of the program: its statements need a running console.)
+float g_factor5[16], g_factor7[16], g_bounds[4];
+void ComputeDepthFactors() {
   float a = 0, b5 = 5, b7 = 7;
   for (int j = 1; j <= 15; ++j) {
     float x = static_cast<float>(j);
-    int i = j <= 7 ? j - 1 : 6;
-    EXPECT_NEAR(divev::DepthFactor(a, b5, x), automorphic[i], 0.00005) << j;
-    EXPECT_NEAR(divev::DepthFactor(a, b7, x), hydromorphic[i], 0.00005) << j;
+    g_factor5[j] = divev::DepthFactor(a, b5, x);
+    g_factor7[j] = divev::DepthFactor(a, b7, x);
   }
   float zero = 0, one = 1, three = 3, six = 6;
-  EXPECT_EQ(divev::DepthFactor(one, b5, one), 0);    // a >= x
-  EXPECT_EQ(divev::DepthFactor(zero, b5, zero), 0);
-  EXPECT_EQ(divev::DepthFactor(zero, b5, six), 1);   // x >= b
-  // With a not 0 the second square is of (b - a) * 0.5 - a: (5 - 1) * 0.5 - 1 = 1.
-  float t = 4;  // (3 - 1)^2
-  EXPECT_EQ(divev::DepthFactor(one, b5, three), static_cast<float>(t / (1.0 + t)));
+  g_bounds[0] = divev::DepthFactor(one, b5, one);    // a >= x
+  g_bounds[1] = divev::DepthFactor(zero, b5, zero);
+  g_bounds[2] = divev::DepthFactor(zero, b5, six);   // x >= b
+  g_bounds[3] = divev::DepthFactor(one, b5, three);
+}
+
+TEST(DivevModel, DepthFactorTable) {
+  Transcript t = RunRoutine(&ComputeDepthFactors);
+  ASSERT_EQ(t.exitCode, 0);
+  const float automorphic[] = {0.1379f, 0.3902f, 0.5902f, 0.7191f, 1, 1, 1};
+  const float hydromorphic[] = {0.0755f, 0.2462f, 0.4235f, 0.5664f, 0.6711f, 0.7461f, 1};
+  for (int j = 1; j <= 15; ++j) {
+    int i = j <= 7 ? j - 1 : 6;
+    EXPECT_NEAR(g_factor5[j], automorphic[i], 0.00005) << j;
+    EXPECT_NEAR(g_factor7[j], hydromorphic[i], 0.00005) << j;
+  }
+  EXPECT_EQ(g_factor5[5], 1);
+  EXPECT_LT(g_factor7[6], 1);
+  EXPECT_EQ(g_factor7[7], 1);
+  EXPECT_EQ(g_bounds[0], 0);
+  EXPECT_EQ(g_bounds[1], 0);
+  EXPECT_EQ(g_bounds[2], 1);
+  // With a not 0 the second square is of (b - a) * 0.5 - a: (5 - 1) * 0.5 - 1 = 1, and
+  // t = (3 - 1)^2 = 4.
+  EXPECT_EQ(g_bounds[3], static_cast<float>(4 / (1.0 + 4)));
 }
 
 // Each 26-April record adds up to 100 within rounding; the last one is the chart's profile.
