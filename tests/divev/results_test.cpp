@@ -87,6 +87,14 @@ TEST(DivevResults, FractionalYears) {
   EXPECT_EQ(pauses[1]->Row(2), " Year:  1987  1988  1989  1990  1991  1992  1993  1994  1995  1996");
   EXPECT_EQ(Cols(*pauses[1], 3, 62, 6), " 69.98");
   EXPECT_EQ(pauses[1]->Row(20), "  Total content in the upper 16 layers - 156.25 kBq/sq.m");
+
+  // 2.6 years: 1986 to 1988 simulated, 1987 and 1988 in the table.
+  t = RunToEnd("1", "1", "200", "2.6", 2);
+  pauses = PauseScreens(t);
+  ASSERT_EQ(pauses.size(), 2u);
+  EXPECT_EQ(pauses[0]->Row(5), DateLine("1988.6"));
+  EXPECT_EQ(pauses[1]->Row(2), " Year:  1987  1988");
+  EXPECT_EQ(Cols(*pauses[1], 3, 8, 12), " 97.11 93.70");
 }
 
 // Negative years: no day simulated, no page; -2 leaves the per-year arrays without
