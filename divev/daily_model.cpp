@@ -76,13 +76,20 @@ void DailyStep(MigrationState& m) {
     int j = k - 1;
     m.layerNumber = F(j); END_STATEMENT();
     m.convectiveFlux[k] = D(m.convectionRate) * D(m.mobileStock[j]); END_STATEMENT();
-    m.releaseFlux[j] = D(m.boundStock[j]) * (D(m.releaseRate) * D(DepthFactor(m.releaseDepthStart, m.releaseDepthFull, m.layerNumber))); END_STATEMENT();
+    m.releaseFlux[j] = D(m.boundStock[j]) *
+                       (D(m.releaseRate) * D(DepthFactor(m.releaseDepthStart, m.releaseDepthFull, m.layerNumber)));
+    END_STATEMENT();
   }
   m.cumulativeOutflow = D(m.cumulativeOutflow) + D(m.convectiveFlux[16]); END_STATEMENT();
 
   for (int j = 1; j <= 15; ++j) {
-    m.boundStock[j] = D(m.boundStock[j]) - D(m.decayConstant) * D(m.boundStock[j]) + D(m.sorptionRate) * D(m.mobileStock[j]) - D(m.releaseFlux[j]) + D(m.diffusiveFlux[j]) - D(m.diffusiveFlux[j + 1]); END_STATEMENT();
-    m.mobileStock[j] = D(m.mobileStock[j]) + D(m.convectiveFlux[j]) - D(m.convectiveFlux[j + 1]) - D(m.mobileLossRate) * D(m.mobileStock[j]) + D(m.releaseFlux[j]); END_STATEMENT();
+    m.boundStock[j] = D(m.boundStock[j]) - D(m.decayConstant) * D(m.boundStock[j]) +
+                      D(m.sorptionRate) * D(m.mobileStock[j]) - D(m.releaseFlux[j]) +
+                      D(m.diffusiveFlux[j]) - D(m.diffusiveFlux[j + 1]);
+    END_STATEMENT();
+    m.mobileStock[j] = D(m.mobileStock[j]) + D(m.convectiveFlux[j]) - D(m.convectiveFlux[j + 1]) -
+                       D(m.mobileLossRate) * D(m.mobileStock[j]) + D(m.releaseFlux[j]);
+    END_STATEMENT();
     m.layerTotal[j] = D(m.boundStock[j]) + D(m.mobileStock[j]); END_STATEMENT();
     m.soilTotal = D(m.soilTotal) + D(m.layerTotal[j]); END_STATEMENT();
   }
