@@ -140,12 +140,12 @@ inline void ExpectValidFields(const Transcript& t, std::set<std::string> promptE
 }
 
 // The run went through to the end prompt, took its key there and exited with 0, and no
-// dialog or critical error interrupted it.
-inline void ExpectCleanEnd(const Transcript& t) {
+// critical error (nor, unless allowed, a dialog) interrupted it.
+inline void ExpectCleanEnd(const Transcript& t, bool dialogsAllowed = false) {
   EXPECT_EQ(t.exitCode, 0);
   ASSERT_FALSE(t.screens.empty());
   EXPECT_EQ(t.screens.back().waitingFor, "end");
-  EXPECT_TRUE(t.dialogs.empty()) << t.dialogs.front();
+  if (!dialogsAllowed) EXPECT_TRUE(t.dialogs.empty()) << t.dialogs.front();
   EXPECT_TRUE(t.criticals.empty()) << t.criticals.front();
 }
 
