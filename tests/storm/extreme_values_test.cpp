@@ -161,7 +161,23 @@ struct SylvanorCase {
   std::vector<std::string> entrance;
   std::string years;
   int dialogs;  // -1: any number of error 5 dialogs
+  bool slow = false;  // 16,777,216 model years
 };
+
+// Under ThreadSanitizer every statement check is instrumented, and 16,777,216 years take
+// ten times as long; the run has no threading of its own to check, so it is left to the
+// other builds there.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
 
 const char* const kRowLabels[] = {"Leaves", "Trunk, branches", "Roots", "Plant debris", "A0", "A1", "A2", "A2B",
                                   "Total amount"};
@@ -182,7 +198,9 @@ void CheckSylvanorTable(const Transcript& t, int shown) {
       ++rows;
     }
   }
-  if (shown >= 0) EXPECT_EQ(rows, shown);
+  if (shown >= 0) {
+    EXPECT_EQ(rows, shown);
+  }
 }
 
 void PrintTo(const SylvanorCase& c, std::ostream* os) { *os << c.name; }
@@ -191,6 +209,7 @@ class SylvanorExtremes : public ::testing::TestWithParam<SylvanorCase> {};
 
 TEST_P(SylvanorExtremes, EndsWithNumbersOrError5) {
   const SylvanorCase& c = GetParam();
+  if (c.slow && kThreadSanitizer) GTEST_SKIP() << "16,777,216 years: run in the builds without ThreadSanitizer";
   std::string keys;
   for (const std::string& v : c.production) keys += v + "\n";
   for (const std::string& v : c.entrance) keys += v + "\n";
@@ -198,7 +217,9 @@ TEST_P(SylvanorExtremes, EndsWithNumbersOrError5) {
   const Transcript t = testing_support::Run("sylvanor", keys);
   ExpectCleanEnd(t, true);
   ExpectOnlyError5Dialogs(t);
-  if (c.dialogs >= 0) EXPECT_EQ(static_cast<int>(t.dialogs.size()), c.dialogs);
+  if (c.dialogs >= 0) {
+    EXPECT_EQ(static_cast<int>(t.dialogs.size()), c.dialogs);
+  }
   // A row that is not a number prints nothing, label included, and opens one dialog.
   CheckSylvanorTable(t, c.dialogs >= 0 ? 9 - c.dialogs : -1);
 }
@@ -221,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         SylvanorCase{"NegativeYears", {"2"}, {"1", "100"}, "-" + kMax, 0},
         SylvanorCase{"SmallestYears", {"2"}, {"1", "100"}, kMin, 0},
         // Beyond 16,777,216 years the run stops there; about two seconds.
-        SylvanorCase{"LargestYearsLinear", {"2"}, {"2", "100", "0.5"}, kMax, 0}),
+        SylvanorCase{"LargestYearsLinear", {"2"}, {"2", "100", "0.5"}, kMax, 0, true}),
     [](const ::testing::TestParamInfo<SylvanorCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

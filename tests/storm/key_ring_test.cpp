@@ -39,8 +39,11 @@ TEST(KeyRing, KeepsItsSlotsAcrossWraps) {
   for (int round = 0; round < 200; ++round) {
     const int fill = round % 16;  // 0..15 keys waiting
     while (in - out < static_cast<uint32_t>(fill)) ASSERT_TRUE(ring.Push(KeyOf(in++)));
-    if (fill == 15) EXPECT_FALSE(ring.Push(KeyOf(99999)));
-    else EXPECT_TRUE(ring.Push(KeyOf(in++)));
+    if (fill == 15) {
+      EXPECT_FALSE(ring.Push(KeyOf(99999)));
+    } else {
+      EXPECT_TRUE(ring.Push(KeyOf(in++)));
+    }
     while (ring.Pop(k)) ASSERT_EQ(NumberOf(k), out++ & 0xFFFF);
     ASSERT_EQ(in, out);
   }

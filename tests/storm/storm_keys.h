@@ -145,7 +145,9 @@ inline void ExpectCleanEnd(const Transcript& t, bool dialogsAllowed = false) {
   EXPECT_EQ(t.exitCode, 0);
   ASSERT_FALSE(t.screens.empty());
   EXPECT_EQ(t.screens.back().waitingFor, "end");
-  if (!dialogsAllowed) EXPECT_TRUE(t.dialogs.empty()) << t.dialogs.front();
+  if (!dialogsAllowed) {
+    EXPECT_TRUE(t.dialogs.empty()) << t.dialogs.front();
+  }
   EXPECT_TRUE(t.criticals.empty()) << t.criticals.front();
 }
 
