@@ -124,13 +124,18 @@ struct Screen::Impl {
 
   // Publishing: a reader that loads a row's version (acquire) sees at least every write
   // made before that version was reached.
+  // Only the model thread writes, so a load and a store do (no locked add).
   void Touch(uint32_t rows) {
-    for (int r = 0; r < kRows; ++r)
-      if (rows & (1u << r)) rowVersion[r].fetch_add(1, std::memory_order_release);
+    for (; rows != 0; rows &= rows - 1) {
+      std::atomic<uint32_t>& v = rowVersion[__builtin_ctz(rows)];
+      v.store(v.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    }
   }
   static uint32_t RowBit(int r) { return 1u << (r - 1); }
   static constexpr uint32_t kAllRows = (1u << kRows) - 1;
-  void TouchMode() { modeVersion.fetch_add(1, std::memory_order_release); }
+  void TouchMode() {
+    modeVersion.store(modeVersion.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+  }
 
   void ResetColours() {
     fg = mode == 9 ? kGraphicsForeground : kTextForeground;
@@ -186,26 +191,26 @@ struct Screen::Impl {
     }
   }
 
-  // Puts one character at the cursor; false when the cell already shows it.
-  bool PutChar(uint8_t ch) {
-    int r = row, c = column;
+  // Puts one character into a cell in the colours of `word` (the cell word it will
+  // hold); false when the cell already shows it.
+  bool PutChar(int r, int c, uint8_t ch, uint16_t word, bool graphics) {
     int cell = Cell(r, c);
-    if (mode == 9) {
-      int index = fg;
-      uint16_t word = static_cast<uint16_t>(ch | index << 8);
-      if (cells[cell] == word) return false;
+    if (cells[cell] == word) return false;
+    if (graphics) {
       const uint8_t* glyph = kFont8x14[ch];
-      uint64_t colour = static_cast<uint64_t>(index);
+      uint64_t colour = word >> 8;
       int at = (r - 1) * kGraphicsCellHeight * kWordsPerLine + (c - 1);
       for (int y = 0; y < kGraphicsCellHeight; ++y, at += kWordsPerLine)
         pixels[at] = kExpand[glyph[y]] * colour;
-      cells[cell] = word;
-    } else {
-      uint16_t word = static_cast<uint16_t>(ch | TextAttribute(fg, bg) << 8);
-      if (cells[cell] == word) return false;
-      cells[cell] = word;
     }
+    cells[cell] = word;
     return true;
+  }
+
+  // The cell word of a character in the current colours.
+  uint16_t CellWord(uint8_t ch) const {
+    return mode == 9 ? static_cast<uint16_t>(ch | int(fg) << 8)
+                     : static_cast<uint16_t>(ch | TextAttribute(fg, bg) << 8);
   }
 
   void Plot(int64_t x, int64_t y, uint32_t& rows) {
@@ -343,15 +348,30 @@ int Screen::Locate(int row, int column) {
   return 0;
 }
 
-void Screen::Print(const std::string& text) {
+void Screen::Print(std::string_view text) {
   Impl& s = *impl_;
+  if (text.empty()) return;
+  // The counters of a long model run are printed again and again: the cursor and the
+  // colours are read once, and a cell that already shows its character costs a compare.
+  const bool graphics = s.mode == 9;
+  const uint16_t colours = static_cast<uint16_t>(s.CellWord(0));
+  int r = s.row, c = s.column;
+  bool wrap = s.wrap;
   uint32_t rows = 0;
   for (unsigned char ch : text) {
-    if (s.wrap) s.LineEnd();
-    if (s.PutChar(ch)) rows |= Impl::RowBit(s.row);
-    if (s.column == kColumns) s.wrap = true;
-    else s.MoveCursor(s.row, s.column + 1);
+    if (wrap) {
+      s.MoveCursor(r, c);
+      s.LineEnd();
+      r = s.row;
+      c = s.column;
+      wrap = false;
+    }
+    if (s.PutChar(r, c, ch, static_cast<uint16_t>(colours | ch), graphics)) rows |= Impl::RowBit(r);
+    if (c == kColumns) wrap = true;
+    else ++c;
   }
+  s.MoveCursor(r, c);
+  s.wrap = wrap;
   s.Touch(rows);
 }
 
@@ -369,7 +389,8 @@ void Screen::AdvanceZone() {
     impl_->LineEnd();
     return;
   }
-  Print(std::string(static_cast<size_t>(next - column), ' '));
+  static constexpr char kBlanks[kZoneWidth + 1] = "              ";
+  Print(std::string_view(kBlanks, static_cast<size_t>(next - column)));
 }
 
 int Screen::DrawLine(int x1, int y1, int x2, int y2, bool box) {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace con {
@@ -47,7 +48,7 @@ class Screen {
   int Locate(int row, int column);  // rows 1-25, columns 1-80; clears a pending wrap
   // Prints text (code page 437 bytes) from the cursor in the current colours, wrapping at
   // column 80 and scrolling within rows 1-24. Ending in column 80 leaves a pending wrap.
-  void Print(const std::string& text);
+  void Print(std::string_view text);
   void NewLine();              // ends the line (carries out a pending wrap as the line end)
   void WrapBeforeItem(const std::string& text);  // a new line first when past column 1 and text would pass column 80
   void AdvanceZone();          // blanks up to the next zone start (columns 1, 15, 29, 43, 57)
