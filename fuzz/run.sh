@@ -8,6 +8,7 @@
 #                                    with clang when the targets are missing or stale)
 #   FUZZ_OUT=...   findings/corpora  default $BUILD_DIR/fuzz-out
 #   FUZZ_TARGETS="number_input ..."  a subset of the targets
+#   FUZZ_NO_BUILD=1                  use the targets already built in $BUILD_DIR
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,14 +18,21 @@ build=${BUILD_DIR:-$repo/build-fuzz}
 out=${FUZZ_OUT:-$build/fuzz-out}
 targets=${FUZZ_TARGETS:-"number_input number_text data_list"}
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  generator=""
-  command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
-  # shellcheck disable=SC2086
-  CC=clang CXX=clang++ cmake -S "$repo" -B "$build" $generator -DBUILD_FUZZ=ON -DBUILD_WINDOW=OFF \
-    -DBUILD_BENCH=OFF -DSANITIZE=address >/dev/null
+if [ -z "${FUZZ_NO_BUILD:-}" ]; then
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    generator=""
+    command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
+    # shellcheck disable=SC2086
+    CC=clang CXX=clang++ cmake -S "$repo" -B "$build" $generator -DBUILD_FUZZ=ON -DBUILD_WINDOW=OFF \
+      -DBUILD_BENCH=OFF -DSANITIZE=address >/dev/null
+  else
+    cmake -S "$repo" -B "$build" -DBUILD_FUZZ=ON >/dev/null
+  fi
+  if ! cmake --build "$build" --target fuzz_targets -j"$(nproc 2>/dev/null || echo 4)"; then
+    echo "fuzz: cannot build the fuzz targets in $build (they need clang: CC=clang CXX=clang++)" >&2
+    exit 2
+  fi
 fi
-cmake --build "$build" --target fuzz_targets -j"$(nproc 2>/dev/null || echo 4)"
 
 # Inputs up to this size; the number input target is slower per byte (every key re-checks
 # the whole text), so it gets a shorter limit that still holds fields of 300 keys.
@@ -60,7 +68,8 @@ for t in $targets; do
     grep -v '^#' "$out/$t/fuzz.log" | tail -n 40 >&2
     status=1
   else
-    grep -E '^Done|stat::number_of_executed_units' "$out/$t/fuzz.log" | tail -n 1
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$t/fuzz.log" | tail -n 1)
+    echo "fuzz: $t: ${runs:-?} runs, no finding"
   fi
 done
 exit $status
