@@ -3,19 +3,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
 namespace divev {
 
 // A text printed as a print item: a new line first if it would not fit on the row.
-inline void PrintText(const std::string& text) {
+inline void PrintText(std::string_view text) {
   con::WrapBeforePrintItem(text);
   con::PrintString(text, 0);
 }
 
 // A print item and the end of its line.
-inline void PrintLine(const std::string& text) {
+inline void PrintLine(std::string_view text) {
   PrintText(text);
   con::PrintString("", 1);
 }

@@ -195,7 +195,7 @@ void LocateCursor(int row, int column) {
   if (int e = g_rt->screen.Locate(row, column)) RaiseError(e);
 }
 
-void PrintString(const std::string& text, int newLine) {
+void PrintString(std::string_view text, int newLine) {
   Runtime& rt = *g_rt;
   if (InError()) {
     // The number picture that failed still shows what it formed, without a line end.
@@ -207,7 +207,7 @@ void PrintString(const std::string& text, int newLine) {
   if (newLine) rt.screen.NewLine();
 }
 
-void WrapBeforePrintItem(const std::string& text) {
+void WrapBeforePrintItem(std::string_view text) {
   if (InError()) return;
   g_rt->screen.WrapBeforeItem(text);
 }

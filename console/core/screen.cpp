@@ -358,7 +358,25 @@ void Screen::Print(std::string_view text) {
   int r = s.row, c = s.column;
   bool wrap = s.wrap;
   uint32_t rows = 0;
-  for (unsigned char ch : text) {
+  // The part of the text that the row already shows, in these colours, costs only a
+  // compare a character; the rest is drawn.
+  std::size_t same = 0;
+  if (!wrap) {
+    std::size_t room = static_cast<std::size_t>(kColumns - c + 1);
+    std::size_t limit = std::min(room, text.size());
+    const int base = Impl::Cell(r, c);
+    while (same < limit &&
+           s.cells[base + static_cast<int>(same)] ==
+               static_cast<uint16_t>(colours | static_cast<unsigned char>(text[same])))
+      ++same;
+    if (same == room) {
+      c = kColumns;
+      wrap = true;
+    } else {
+      c += static_cast<int>(same);
+    }
+  }
+  for (unsigned char ch : text.substr(same)) {
     if (wrap) {
       s.MoveCursor(r, c);
       s.LineEnd();
@@ -377,7 +395,7 @@ void Screen::Print(std::string_view text) {
 
 void Screen::NewLine() { impl_->LineEnd(); }
 
-void Screen::WrapBeforeItem(const std::string& text) {
+void Screen::WrapBeforeItem(std::string_view text) {
   int column = impl_->column;
   if (column > 1 && column - 1 + static_cast<long long>(text.size()) > kColumns) impl_->LineEnd();
 }

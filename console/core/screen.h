@@ -50,7 +50,7 @@ class Screen {
   // column 80 and scrolling within rows 1-24. Ending in column 80 leaves a pending wrap.
   void Print(std::string_view text);
   void NewLine();              // ends the line (carries out a pending wrap as the line end)
-  void WrapBeforeItem(const std::string& text);  // a new line first when past column 1 and text would pass column 80
+  void WrapBeforeItem(std::string_view text);  // a new line first when past column 1 and text would pass column 80
   void AdvanceZone();          // blanks up to the next zone start (columns 1, 15, 29, 43, 57)
   // Pixel coordinates already rounded by the caller. box false: a line; true: the outline
   // of the rectangle with these corners. Clipped to the page. Returns 5 in mode 0.

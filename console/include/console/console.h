@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/model_array.h"
 #include "console/statement.h"
@@ -14,8 +15,8 @@ void SetScreenMode(int mode);                 // 9: 640 x 350 16 colours; 0: 80 
 void SetColor(int foreground, int background);
 void ClearScreen();
 void LocateCursor(int row, int column);
-void PrintString(const std::string& text, int newLine);
-void WrapBeforePrintItem(const std::string& text);
+void PrintString(std::string_view text, int newLine);
+void WrapBeforePrintItem(std::string_view text);
 void AdvancePrintZone();
 std::string FormatSingle(float value);        // number to text
 std::string FormatUsingSingle(const std::string& picture, float value);
