@@ -169,8 +169,10 @@ void Dialog::Draw(SDL_Surface* surface) const {
     std::string label = ButtonLabel(request_, static_cast<int>(i));
     p.Text(r.x + (r.w - TextWidth(label)) / 2, r.y + (r.h - kGlyphHeight) / 2, label, kText);
   }
-  SDL_Rect update = b;
-  SDL_UpdateRects(surface, 1, &update);
+  if (surface == SDL_GetVideoSurface()) {  // not for an off-screen copy
+    SDL_Rect update = b;
+    SDL_UpdateRects(surface, 1, &update);
+  }
 }
 
 Dialog::Answer Dialog::Choose(int button) const {

@@ -30,7 +30,7 @@ class Dialog {
   void Open(const DialogRequest& request, int pageWidth, int pageHeight);
   bool IsOpen() const { return open_; }
   void Close() { open_ = false; }
-  // Paints the box into the surface and updates that part of the window.
+  // Paints the box into the surface (and, when it is the window's, updates that part).
   void Draw(SDL_Surface* surface) const;
   bool NeedsDraw() const { return needsDraw_; }
   void Drawn() { needsDraw_ = false; }

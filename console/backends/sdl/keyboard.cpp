@@ -101,12 +101,13 @@ KeyPress TranslateKey(Uint8 type, const SDL_keysym& keysym) {
 
   const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
   const bool alt = (keysym.mod & KMOD_ALT) != 0;
-  if (sym == SDLK_PAUSE || (ctrl && sym == SDLK_NUMLOCK)) {
-    press.kind = KeyPress::Kind::Pause;
+  // Ctrl+Pause is Break on a PC keyboard; SDL reports it either way.
+  if (sym == SDLK_BREAK || (ctrl && (sym == SDLK_SCROLLOCK || sym == SDLK_PAUSE))) {
+    press.kind = KeyPress::Kind::Break;
     return press;
   }
-  if (sym == SDLK_BREAK || (ctrl && sym == SDLK_SCROLLOCK)) {
-    press.kind = KeyPress::Kind::Break;
+  if (sym == SDLK_PAUSE || (ctrl && sym == SDLK_NUMLOCK)) {
+    press.kind = KeyPress::Kind::Pause;
     return press;
   }
   if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {

@@ -35,7 +35,9 @@ int RunInWindow(void (*mainRoutine)(), const char* dataList) {
   // A window is what the programs show; without an X display SDL would fall back to a
   // text-terminal driver. An explicit choice of driver is left alone.
   setenv("SDL_VIDEODRIVER", "x11", 0);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) {
+  // Video only: SDL's timer subsystem would start a thread that wakes every millisecond
+  // for timers we never set (SDL_Delay and SDL_GetTicks need no subsystem).
+  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
     std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
     return 100;
   }

@@ -1,20 +1,18 @@
 #include "window_host.h"
 
 #include <chrono>
-#include <thread>
 
 namespace con {
 
 namespace {
 
-// Long enough that a waiting program costs next to nothing, short against the 32 ms
-// between two redraws, so a typed key still shows at the next one.
-constexpr auto kIdleSleep = std::chrono::milliseconds(2);
-constexpr auto kHandshakeSleep = std::chrono::milliseconds(1);
+// The window thread wakes the model thread whenever it delivers something; the timeout
+// only bounds a wait whose wake-up came just before the sleep began.
+constexpr auto kIdleTimeout = std::chrono::milliseconds(20);
 
 }  // namespace
 
-void WindowHost::Idle(WaitKind) { std::this_thread::sleep_for(kIdleSleep); }
+void WindowHost::Idle(WaitKind) { link_.Sleep(wakesSeen_, kIdleTimeout); }
 
 bool WindowHost::AskWindow(DialogRequest::Kind kind, const std::string& caption,
                            const std::string& text) {
@@ -27,7 +25,7 @@ bool WindowHost::AskWindow(DialogRequest::Kind kind, const std::string& caption,
     link_.dialog.text = text;
   }
   link_.dialogState.store(WindowLink::kRequested);
-  while (link_.dialogState.load() != WindowLink::kAnswered) std::this_thread::sleep_for(kIdleSleep);
+  while (link_.dialogState.load() != WindowLink::kAnswered) link_.Sleep(wakesSeen_, kIdleTimeout);
   bool answer = link_.dialogAnswer.load();
   link_.dialogState.store(WindowLink::kNone);
   return answer;
@@ -53,7 +51,7 @@ void WindowHost::ModeChangeBegin() {
   uint32_t generation = ++link_.modeGeneration;
   if (generation == 0) generation = ++link_.modeGeneration;  // 0 means "open"
   link_.modeGate.store(generation);
-  while (link_.modeAck.load() != generation) std::this_thread::sleep_for(kHandshakeSleep);
+  while (link_.modeAck.load() != generation) link_.Sleep(wakesSeen_, kIdleTimeout);
 }
 
 void WindowHost::ModeChangeEnd() { link_.modeGate.store(0); }

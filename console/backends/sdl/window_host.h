@@ -26,6 +26,7 @@ class WindowHost : public Host {
   bool AskWindow(DialogRequest::Kind kind, const std::string& caption, const std::string& text);
 
   WindowLink& link_;
+  uint64_t wakesSeen_ = 0;
 };
 
 }  // namespace con

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -49,6 +51,28 @@ struct WindowLink {
 
   // Bells asked for by the model thread; the window thread rings them.
   std::atomic<uint32_t> bells{0};
+
+  // The model thread sleeps here while it waits; the window thread wakes it when it has
+  // delivered something (keys, a stop, an answer, an acknowledged mode change), so that
+  // a waiting program neither spins nor lags behind the keyboard.
+  void Wake() {
+    {
+      std::lock_guard<std::mutex> lock(wakeMutex_);
+      ++wakes_;
+    }
+    wake_.notify_one();
+  }
+  // Returns once woken since `seen` (updated), or after `timeout` at the latest.
+  void Sleep(uint64_t& seen, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(wakeMutex_);
+    wake_.wait_for(lock, timeout, [&] { return wakes_ != seen; });
+    seen = wakes_;
+  }
+
+ private:
+  std::mutex wakeMutex_;
+  std::condition_variable wake_;
+  uint64_t wakes_ = 0;  // guarded by wakeMutex_
 };
 
 }  // namespace con

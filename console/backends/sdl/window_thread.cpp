@@ -40,7 +40,10 @@ void WindowThread::RedrawPass() {
   if (!rt_) return;
   // A screen-mode change is under way: acknowledge it and keep off the pages.
   if (uint32_t gate = link_.modeGate.load()) {
-    link_.modeAck.store(gate);
+    if (link_.modeAck.load() != gate) {
+      link_.modeAck.store(gate);
+      link_.Wake();
+    }
     return;
   }
   TakeTitle();
@@ -88,6 +91,7 @@ void WindowThread::Finish(bool yes) {
   }
   link_.dialogAnswer.store(yes);
   link_.dialogState.store(WindowLink::kAnswered);
+  link_.Wake();
 }
 
 void WindowThread::OnClose() {
@@ -116,7 +120,9 @@ void WindowThread::OnKey(const SDL_KeyboardEvent& event) {
 
 void WindowThread::PollPass() {
   SDL_Event event;
+  bool any = false;
   while (SDL_PollEvent(&event)) {
+    any = true;
     switch (event.type) {
       case SDL_QUIT:
         OnClose();
@@ -137,6 +143,7 @@ void WindowThread::PollPass() {
         break;
     }
   }
+  if (any) link_.Wake();  // keys, a stop or the end of a pause for a waiting program
 }
 
 }  // namespace con
