@@ -201,6 +201,30 @@ TEST_F(WindowTest, SylvanorWholeRunShowsTheInMemoryScreens) {
   ExpectExit(0, 1);
 }
 
+// Alt+Enter goes full screen (the page in the middle of the screen) and back.
+TEST_F(WindowTest, AltEnterTogglesFullScreenAndBack) {
+  Launch("divev");
+  ExpectScreen();
+  Image page = ExpectedScreen("divev", "");
+  window_->Key("alt+Return");
+  Window root(x_.Display(), "root");
+  bool centred = false;
+  for (int i = 0; i < 100 && !centred; ++i) {
+    Image screen;
+    if (root.Screenshot(screen) && screen.width >= page.width && screen.height >= page.height) {
+      const int left = (screen.width - page.width) / 2, top = (screen.height - page.height) / 2;
+      centred = true;
+      for (int y = 0; y < page.height && centred; ++y)
+        for (int x = 0; x < page.width && centred; ++x) centred = screen.Pixel(left + x, top + y) == page.Pixel(x, y);
+    }
+    if (!centred) SleepMs(50);
+  }
+  EXPECT_TRUE(centred) << "the page is not shown full screen";
+  window_->Key("alt+Return");
+  SleepMs(200);
+  Step("1");  // back in the window, and the program goes on
+}
+
 TEST_F(WindowTest, TypingShowsTheBlockCursorAndEditsLikeTheInMemoryField) {
   Launch("divev");
   Step("12");
@@ -367,7 +391,7 @@ TEST_F(WindowTest, ProbeOpensUntitledAt640x400ThenTakesItsTitle) {
   EXPECT_EQ(shot.width, 640);
   EXPECT_EQ(shot.height, 400);
   EXPECT_EQ(window_->Name(), "Untitled");
-  window_->Type("7\n");
+  window_->Type("{ctrl+g}7\n");  // the bell (silent where no sound device opens), then a number
   ASSERT_TRUE(window_->WaitFor(LastScreenInMemory(&ProbeMain, "7\n"), kScreenTimeout, &shot));
   EXPECT_EQ(window_->Name(), "Window probe");
 }
