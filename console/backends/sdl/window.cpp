@@ -5,8 +5,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <thread>
+
+#include <limits.h>
+#include <unistd.h>
 
 #include "keyboard.h"
 #include "runtime.h"
@@ -29,12 +33,25 @@ void ModelEntry() {
   g_mainRoutine();
 }
 
+// The folder of the executable becomes the working directory, wherever it was started.
+void EnterProgramFolder() {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return;
+  path[n] = '\0';
+  if (char* slash = strrchr(path, '/')) {
+    *(slash == path ? slash + 1 : slash) = '\0';
+    if (chdir(path) != 0) std::perror("chdir");
+  }
+}
+
 }  // namespace
 
 int RunInWindow(void (*mainRoutine)(), const char* dataList) {
   // A window is what the programs show; without an X display SDL would fall back to a
   // text-terminal driver. An explicit choice of driver is left alone.
   setenv("SDL_VIDEODRIVER", "x11", 0);
+  EnterProgramFolder();
   // Video only: SDL's timer subsystem would start a thread that wakes every millisecond
   // for timers we never set (SDL_Delay and SDL_GetTicks need no subsystem).
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
