@@ -188,6 +188,17 @@ TEST_F(WindowTest, DivevWholeRunShowsTheInMemoryScreensAtBothSizes) {
   ExpectExit(0, 1);
 }
 
+// The reference run (density 200, ten years): its table page and its chart in the window
+// are the in-memory images, pixel for pixel.
+TEST_F(WindowTest, DivevReferenceRunChartIsTheInMemoryImage) {
+  Launch("divev");
+  ExpectScreen();
+  for (const char* keys : {"1\n", "1\n", "200\n", "10\n", "\n", "\n"}) Step(keys);
+  Step("\n");           // leaves the chart for the end prompt in the text mode
+  window_->Type("q");   // keys typed before the end prompt showed would be dropped
+  ExpectExit(0, 1);
+}
+
 TEST_F(WindowTest, SylvanorWholeRunShowsTheInMemoryScreens) {
   Launch("sylvanor");
   ExpectScreen();
