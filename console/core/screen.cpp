@@ -352,14 +352,13 @@ void Screen::Print(std::string_view text) {
   Impl& s = *impl_;
   if (text.empty()) return;
   // The counters of a long model run are printed again and again: the cursor and the
-  // colours are read once, and a cell that already shows its character costs a compare.
+  // colours are read once, and the part of the text that its row already shows, in these
+  // colours, costs one compare a character; the rest is drawn.
   const bool graphics = s.mode == 9;
   const uint16_t colours = static_cast<uint16_t>(s.CellWord(0));
   int r = s.row, c = s.column;
   bool wrap = s.wrap;
   uint32_t rows = 0;
-  // The part of the text that the row already shows, in these colours, costs only a
-  // compare a character; the rest is drawn.
   std::size_t same = 0;
   if (!wrap) {
     std::size_t room = static_cast<std::size_t>(kColumns - c + 1);
