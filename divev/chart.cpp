@@ -1,6 +1,5 @@
 // The bar chart of the last 26-April record: one bar for the litter and one for each
 // layer, on a scale whose full width (400 pixels) is the largest share.
-#include <cmath>
 
 #include "migration_model.h"
 #include "model_math.h"
@@ -50,10 +49,8 @@ void DrawDistributionChart(ModelArray& finalProfile, float& modelYears, float& m
     barTop = 3 * D(rowHeight) + D(rowHeight) * (D(bar) - 1); END_STATEMENT();
     barEnd = D(finalProfile(bar)) * (400 / D(maxPercent)) + 40; END_STATEMENT();
     // Without a positive, finite scale (no year recorded, or a zero density) the bar end
-    // is not a number or infinite: such a bar is not drawn.
-    if (std::isfinite(barEnd)) {
-      DrawLine(40, barTop, barEnd, F(D(barTop) + D(rowHeight)), 1); END_STATEMENT();
-    }
+    // is not a number or infinite, and the console draws no line with such an end.
+    DrawLine(40, barTop, barEnd, F(D(barTop) + D(rowHeight)), 1); END_STATEMENT();
   }
 
   SleepSeconds(); END_STATEMENT();
