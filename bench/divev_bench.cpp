@@ -25,7 +25,8 @@ float g_years = 0;
 void RunAsProgram(void (*routine)()) {
   std::string out;
   con::ScriptHost host(con::ParseKeyScript(""), out);
-  con::RunProgram(routine, divev::kParameterList, host);
+  con::Runtime rt;
+  con::RunProgram(rt, routine, divev::kParameterList, host);
 }
 
 // The year and day loops of the model run with the daily step, nothing on the screen.

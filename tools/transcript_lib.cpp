@@ -11,6 +11,12 @@ namespace con {
 
 TranscriptResult RunTranscript(const std::string& program, const std::string& script,
                                const std::string& ppmDir) {
+  Runtime rt;
+  return RunTranscript(program, script, ppmDir, rt);
+}
+
+TranscriptResult RunTranscript(const std::string& program, const std::string& script,
+                               const std::string& ppmDir, Runtime& rt) {
   void (*mainRoutine)() = nullptr;
   const char* dataList = nullptr;
   if (program == "divev") {
@@ -24,7 +30,7 @@ TranscriptResult RunTranscript(const std::string& program, const std::string& sc
   }
   TranscriptResult result;
   ScriptHost host(ParseKeyScript(script), result.output, ppmDir);
-  result.exitCode = RunProgram(mainRoutine, dataList, host);
+  result.exitCode = RunProgram(rt, mainRoutine, dataList, host);
   host.Finish(result.exitCode);
   return result;
 }

@@ -6,6 +6,8 @@
 
 namespace con {
 
+struct Runtime;
+
 struct TranscriptResult {
   std::string output;  // the transcript text, ending with "=== exit CODE ===\n"
   int exitCode = 0;
@@ -15,5 +17,8 @@ struct TranscriptResult {
 // not empty, every printed screen is also written there as screen-N.ppm.
 TranscriptResult RunTranscript(const std::string& program, const std::string& script,
                                const std::string& ppmDir = "");
+// The same on a runtime of the caller's, whose screen can be read afterwards.
+TranscriptResult RunTranscript(const std::string& program, const std::string& script,
+                               const std::string& ppmDir, Runtime& rt);
 
 }  // namespace con

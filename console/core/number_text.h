@@ -11,7 +11,7 @@ namespace con {
 std::string NumberToText(float value);
 
 // The number picture. `ok` is false for a NaN or infinite value (the caller raises error 5);
-// `text` is then what was formed before the first field (empty for the programs' templates).
+// `text` is then empty: such a value has no picture at all.
 struct PictureText {
   std::string text;
   bool ok = true;

@@ -12,12 +12,9 @@
 
 namespace con {
 
-std::atomic<uint32_t> g_pending{0};
-
 namespace {
 
 Runtime* g_rt = nullptr;
-std::unique_ptr<Runtime> g_ownRuntime;
 
 bool InError() { return g_rt->errorNumber != 0; }
 
@@ -83,24 +80,34 @@ const char* ErrorMessage(int number) {
   }
 }
 
-void Runtime::RequestStop() {
-  stopRequested.store(true);
-  g_pending.fetch_or(kPendingStop);
+void Runtime::Press(const KeyPress& press) {
+  switch (press.kind) {
+    case KeyPress::Kind::Pause:
+      requests.fetch_or(kPauseRequest);
+      return;
+    case KeyPress::Kind::Break:
+      RequestStop();
+      return;
+    case KeyPress::Kind::Modifier:
+      keyPresses.fetch_add(1);
+      return;
+    case KeyPress::Kind::Plain:
+      // The key that ends a pause is consumed: it reaches neither the count nor the ring.
+      if (requests.fetch_and(~static_cast<uint32_t>(kPauseRequest)) & kPauseRequest) return;
+      keyPresses.fetch_add(1);
+      if (press.hasEntry) keys.Push(press.entry);
+      return;
+  }
 }
 
-void Runtime::RequestPause() {
-  paused.store(true);
-  g_pending.fetch_or(kPendingPause);
-}
+void Runtime::RequestStop() { requests.fetch_or(kStopRequest); }
 
 Runtime& Rt() { return *g_rt; }
-Runtime* CurrentRuntime() { return g_rt; }
 
-int RunProgram(Runtime& rt, void (*mainRoutine)(), const char* dataList, Host& host) {
+int RunProgram(Runtime& rt, const std::function<void()>& mainRoutine, const char* dataList, Host& host) {
   g_rt = &rt;
   rt.host = &host;
   rt.data = DataList(dataList ? dataList : "");
-  g_pending.store(rt.stopRequested.load() ? static_cast<uint32_t>(kPendingStop) : 0u);
   try {
     mainRoutine();
     return 0;
@@ -109,18 +116,11 @@ int RunProgram(Runtime& rt, void (*mainRoutine)(), const char* dataList, Host& h
   }
 }
 
-int RunProgram(void (*mainRoutine)(), const char* dataList, Host& host) {
-  g_ownRuntime.reset();  // the previous run's state goes first: never two at once
-  g_ownRuntime = std::make_unique<Runtime>();
-  return RunProgram(*g_ownRuntime, mainRoutine, dataList, host);
-}
-
 void RaiseError(int number) {
   if (number <= 0) number = 5;
   Runtime& rt = *g_rt;
   if (rt.errorNumber != 0) return;  // only the first error of a statement counts
   rt.errorNumber = number;
-  g_pending.fetch_or(kPendingError);
 }
 
 void CriticalError(int number) {
@@ -129,7 +129,7 @@ void CriticalError(int number) {
 }
 
 void CheckStop() {
-  if (g_rt->stopRequested.load()) throw ProgramEnd{0};
+  if (g_rt->StopRequested()) throw ProgramEnd{0};
 }
 
 void WaitForKeyInRing(WaitKind kind) {
@@ -141,26 +141,21 @@ void WaitForKeyInRing(WaitKind kind) {
   }
 }
 
-void HandlePending(int line) {
+void EndStatement(int line) {
   Runtime& rt = *g_rt;
   CheckStop();
   if (rt.errorNumber != 0) {
     int number = rt.errorNumber;
     rt.errorNumber = 0;
-    rt.pictureOutputAllowed = false;
-    g_pending.fetch_and(~static_cast<uint32_t>(kPendingError));
     bool yes = rt.host->ErrorDialog("Unhandled Error #" + std::to_string(number),
                                     ErrorDialogText(line, number));
     CheckStop();
     if (!yes) throw ProgramEnd{0};
   }
-  if (g_pending.load() & kPendingPause) {
-    g_pending.fetch_and(~static_cast<uint32_t>(kPendingPause));
-    // The key that ends the pause is taken by the backend, not put into the ring.
-    while (rt.paused.load()) {
-      rt.host->Idle(WaitKind::AnyKey);
-      CheckStop();
-    }
+  // The key that ends the pause is taken by Press, not put into the ring.
+  while (rt.Paused()) {
+    rt.host->Idle(WaitKind::AnyKey);
+    CheckStop();
   }
 }
 
@@ -196,13 +191,8 @@ void LocateCursor(int row, int column) {
 }
 
 void PrintString(std::string_view text, int newLine) {
+  if (InError()) return;
   Runtime& rt = *g_rt;
-  if (InError()) {
-    // The number picture that failed still shows what it formed, without a line end.
-    if (rt.pictureOutputAllowed && text == rt.pictureOutput && !text.empty()) rt.screen.Print(text);
-    rt.pictureOutputAllowed = false;
-    return;
-  }
   rt.screen.Print(text);
   if (newLine) rt.screen.NewLine();
 }
@@ -225,12 +215,7 @@ std::string FormatSingle(float value) {
 std::string FormatUsingSingle(const std::string& picture, float value) {
   if (InError()) return std::string();
   PictureText result = FormatPicture(picture, value);
-  if (!result.ok) {
-    RaiseError(5);
-    Runtime& rt = *g_rt;
-    rt.pictureOutput = result.text;
-    rt.pictureOutputAllowed = true;
-  }
+  if (!result.ok) RaiseError(5);
   return result.text;
 }
 
@@ -246,7 +231,6 @@ void InputVariables(float& target, int newLine) {
     CriticalError(16);
   }
   std::string text;
-  rt.fieldActive.store(true);
   screen.ShowFieldCursor(true);
   for (;;) {
     WaitForKeyInRing(WaitKind::Input);
@@ -263,7 +247,6 @@ void InputVariables(float& target, int newLine) {
     screen.ShowFieldCursor(true);
   }
   screen.ShowFieldCursor(false);
-  rt.fieldActive.store(false);
   target = InputTextValue(text);
   if (newLine) screen.NewLine();
 }
@@ -357,8 +340,6 @@ void EndProgram() {
   Screen& screen = rt.screen;
   // A new statement: whatever the last one left is answered already.
   rt.errorNumber = 0;
-  rt.pictureOutputAllowed = false;
-  g_pending.fetch_and(~static_cast<uint32_t>(kPendingError));
   screen.ShowFieldCursor(false);
   screen.Locate(kRows, 1);
   screen.Print(std::string(kColumns, ' '));

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data_list.h"
@@ -44,11 +45,23 @@ class Host {
   virtual void Bell() {}
 };
 
-// Bits of Runtime::pending: something for the model thread to look at after a statement.
-enum PendingBits : uint32_t {
-  kPendingError = 1u << 0,
-  kPendingStop = 1u << 1,
-  kPendingPause = 1u << 2,
+// One key press as a backend reports it.
+struct KeyPress {
+  enum class Kind {
+    Plain,     // an ordinary key; `entry` tells whether it gives the keyboard ring an entry
+    Modifier,  // Shift, Ctrl, Alt or a lock key alone: it counts only for the wait for any key
+    Pause,     // Pause (or Ctrl+Num Lock): the program waits at its next statement
+    Break,     // Break (or Ctrl+Scroll Lock): the program ends as if the window were closed
+  };
+  Kind kind = Kind::Plain;
+  bool hasEntry = false;
+  Key entry;  // character (0 for an extended key) and scan code
+};
+
+// Bits of Runtime::requests, set by the backend's thread and looked at by the model thread.
+enum RequestBits : uint32_t {
+  kStopRequest = 1u << 0,   // the window was closed, or Break: end the program
+  kPauseRequest = 1u << 1,  // Pause: wait for the next key before going on
 };
 
 struct Runtime {
@@ -57,35 +70,31 @@ struct Runtime {
   DataList data;
   Host* host = nullptr;
 
-  // Shared with the window thread.
-  std::atomic<bool> stopRequested{false};
-  std::atomic<bool> paused{false};          // Pause pressed: the model waits at its next statement
-  std::atomic<uint32_t> keyPresses{0};      // every key press, Shift, Ctrl, Alt and lock keys included
-  std::atomic<bool> fieldActive{false};     // a number input field is being edited (block cursor shown)
+  // The one way a backend hands over key presses, from whichever single thread it
+  // delivers them on: a press while paused only ends the pause; any other press counts
+  // for the wait for any key and, when it gives an entry, goes into the ring (dropped
+  // when the ring is full).
+  void Press(const KeyPress& press);
+  void RequestStop();  // any thread
+  bool StopRequested() const { return (requests.load() & kStopRequest) != 0; }
+  bool Paused() const { return (requests.load() & kPauseRequest) != 0; }
+
+  // Shared with the backend's thread.
+  std::atomic<uint32_t> requests{0};    // RequestBits
+  std::atomic<uint32_t> keyPresses{0};  // every counted key press
 
   // Model thread only.
   int errorNumber = 0;  // first error of the current statement, 0 when none
-  bool pictureOutputAllowed = false;  // the number picture that raised the error may still print
-  std::string pictureOutput;
   std::string title = "Untitled";
-
-  void RequestStop();   // any thread
-  void RequestPause();  // any thread
 };
 
-// The one pending word tested after every statement (relaxed load on the normal path).
-extern std::atomic<uint32_t> g_pending;
-// The runtime of the program now running.
+// The runtime of the program now running (set by RunProgram, model thread).
 Runtime& Rt();
 
 // Runs `mainRoutine` on the calling thread (the model thread) with the runtime `rt`
 // (fresh, not shared with an earlier run) on `host` and the parameter list `dataList`;
-// returns the exit code. A window backend creates `rt` on its window thread first.
-int RunProgram(Runtime& rt, void (*mainRoutine)(), const char* dataList, Host& host);
-// The same with a runtime of its own, kept until the next call (see CurrentRuntime).
-int RunProgram(void (*mainRoutine)(), const char* dataList, Host& host);
-// The runtime of the last RunProgram call; valid until the next one (tests read it).
-Runtime* CurrentRuntime();
+// returns the exit code. A window backend creates `rt` before it starts the model thread.
+int RunProgram(Runtime& rt, const std::function<void()>& mainRoutine, const char* dataList, Host& host);
 
 // Raises a runtime error in the current statement (the first one counts; 0 or below is 5).
 void RaiseError(int number);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kYellow = 14;
 
-const con::Screen& FinalScreen() { return con::CurrentRuntime()->screen; }
+const con::Screen& FinalScreen() { return testing_support::LastRuntime()->screen; }
 
 // A run of the whole program whose script ends while the chart waits for a key.
 Transcript RunToChart(const std::string& soil, const std::string& density, const std::string& years,

@@ -24,7 +24,7 @@ TEST(DivevStart, CreditsBoxLinesAre77CharactersBetweenBlanks) {
   // The script ends at the soil-type prompt: the screen keeps the dialogue.
   Transcript t = testing_support::Run("divev", "");
   EXPECT_EQ(t.exitCode, 0);
-  const con::Screen& screen = con::CurrentRuntime()->screen;
+  const con::Screen& screen = testing_support::LastRuntime()->screen;
   const std::string blank77(77, ' ');
   const std::string expected[9] = {
       " \xDA" + std::string(73, '\xC4') + "\xBF ",

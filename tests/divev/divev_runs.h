@@ -2,6 +2,7 @@
 // and runs of a single routine on the in-memory console.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,8 +84,10 @@ class TypeAheadHost : public con::ScriptHost {
       done_ = true;
       for (char c : typed_) {
         uint8_t code = c == '\n' ? 13 : static_cast<uint8_t>(c);
-        rt.keyPresses.fetch_add(1);
-        rt.keys.Push(con::Key{code, static_cast<uint8_t>(c == '\n' ? 28 : 0)});
+        con::KeyPress press;
+        press.hasEntry = true;
+        press.entry = con::Key{code, static_cast<uint8_t>(c == '\n' ? 28 : 0)};
+        rt.Press(press);
       }
       return;
     }
@@ -109,17 +112,17 @@ inline Transcript RunTypingAhead(const std::string& script, con::WaitKind kind,
                                  bool* typedOut = nullptr) {
   std::string out;
   TypeAheadHost host(script, out, kind, trigger, typed);
-  int code = con::RunProgram(&divev::MainRoutine, divev::kParameterList, host);
+  int code = con::RunProgram(testing_support::FreshRuntime(), &divev::MainRoutine, divev::kParameterList, host);
   host.Finish(code);
   if (typedOut) *typedOut = host.Typed();
   return testing_support::ParseTranscript(out);
 }
 
 // Runs one routine of the program (instead of the main routine) on the in-memory console.
-inline Transcript RunRoutine(void (*routine)(), const std::string& script = "") {
+inline Transcript RunRoutine(const std::function<void()>& routine, const std::string& script = "") {
   std::string out;
   con::ScriptHost host(con::ParseKeyScript(script), out);
-  int code = con::RunProgram(routine, divev::kParameterList, host);
+  int code = con::RunProgram(testing_support::FreshRuntime(), routine, divev::kParameterList, host);
   host.Finish(code);
   return testing_support::ParseTranscript(out);
 }

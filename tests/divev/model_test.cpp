@@ -249,7 +249,7 @@ void RunProgress() {
 TEST(DivevModel, ProgressDisplayLeavesFiveStandingOnDayOne) {
   Transcript t = RunRoutine(&RunProgress);
   EXPECT_EQ(t.exitCode, 0);
-  const con::Screen& screen = con::CurrentRuntime()->screen;
+  const con::Screen& screen = testing_support::LastRuntime()->screen;
   // Columns 30 and 43 (0-based 29 and 42).
   EXPECT_EQ(screen.RowText(17).substr(29, 13), "Year:        ");
   EXPECT_EQ(screen.RowText(17).substr(42, 7), " 1987  ");

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "runtime.h"
 #include "transcript_lib.h"
 
 namespace testing_support {
@@ -68,8 +70,18 @@ inline Transcript ParseTranscript(const std::string& out) {
   return t;
 }
 
+// The runtime of the last run made through these helpers: its screen is the run's last.
+inline std::unique_ptr<con::Runtime>& LastRuntime() {
+  static std::unique_ptr<con::Runtime> rt;
+  return rt;
+}
+inline con::Runtime& FreshRuntime() {
+  LastRuntime() = std::make_unique<con::Runtime>();
+  return *LastRuntime();
+}
+
 inline Transcript Run(const std::string& program, const std::string& script) {
-  return ParseTranscript(con::RunTranscript(program, script).output);
+  return ParseTranscript(con::RunTranscript(program, script, "", FreshRuntime()).output);
 }
 
 }  // namespace testing_support

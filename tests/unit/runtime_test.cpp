@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -15,24 +16,24 @@ using namespace con;
 
 namespace {
 
-std::function<void()> g_body;
-void Trampoline() { g_body(); }
-
 struct RunResult {
   std::string out;
   int exitCode = -1;
 };
 
-RunResult RunBody(std::function<void()> body, const std::string& script, const char* data = "") {
-  g_body = std::move(body);
+// The runtime of the last run: its screen and ring are what the run left.
+std::unique_ptr<Runtime> g_rt;
+
+RunResult RunBody(const std::function<void()>& body, const std::string& script, const char* data = "") {
   RunResult run;
   ScriptHost host(ParseKeyScript(script), run.out, "");
-  run.exitCode = RunProgram(&Trampoline, data, host);
+  g_rt = std::make_unique<Runtime>();
+  run.exitCode = RunProgram(*g_rt, body, data, host);
   host.Finish(run.exitCode);
   return run;
 }
 
-Screen& TheScreen() { return CurrentRuntime()->screen; }
+Screen& TheScreen() { return g_rt->screen; }
 std::string Row(int r) {
   std::string t = TheScreen().RowText(r);
   return t.substr(0, t.find_last_not_of(' ') + 1);
@@ -106,7 +107,7 @@ TEST(Statements, AStopEndsTheProgramAtTheNextStatement) {
   RunResult run = RunBody(
       [&] {
         for (;;) {
-          if (statements == 5) CurrentRuntime()->RequestStop();
+          if (statements == 5) g_rt->RequestStop();
           ++statements; END_STATEMENT();
         }
       },
@@ -116,30 +117,20 @@ TEST(Statements, AStopEndsTheProgramAtTheNextStatement) {
 }
 
 TEST(Statements, PauseWaitsForTheNextKeyAndConsumesIt) {
-  // The scripted backend has no Pause key; press it by hand and let a key end it the way
-  // the window does: the key press clears the pause without reaching the ring.
-  struct PauseHost : ScriptHost {
-    using ScriptHost::ScriptHost;
-    void Idle(WaitKind kind) override {
-      if (kind == WaitKind::AnyKey && CurrentRuntime()->paused) {
-        ++idles;
-        CurrentRuntime()->paused = false;
-        return;
-      }
-      ScriptHost::Idle(kind);
-    }
-    int idles = 0;
-  };
-  std::string out;
-  PauseHost host(ParseKeyScript(""), out, "");
+  // {Pause} does not end the wait for any key, {Shift} does; the pause then holds the
+  // program at the end of that statement until x, which is consumed.
   bool keyLeft = true;
-  g_body = [&] {
-    CurrentRuntime()->RequestPause(); END_STATEMENT();
-    keyLeft = !CurrentRuntime()->keys.Empty(); END_STATEMENT();
-  };
-  RunProgram(&Trampoline, "", host);
-  EXPECT_EQ(host.idles, 1);
+  std::string key;
+  RunResult run = RunBody(
+      [&] {
+        SleepSeconds(); END_STATEMENT();
+        keyLeft = !Rt().keys.Empty(); END_STATEMENT();
+        key = ReadKeyNoWait(); END_STATEMENT();
+      },
+      "{Pause}{Shift}xy");
   EXPECT_FALSE(keyLeft);
+  EXPECT_EQ(key, "y");
+  EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST(DataList, ReadsNumbersAndTextsAndRaisesOutOfData) {
@@ -264,8 +255,8 @@ TEST(InputField, EmptyGivesZeroAndCtrlGRingsTheBell) {
   std::string out;
   BellHost host(ParseKeyScript("{Ctrl+G}\n"), out, "");
   float x = -1;
-  g_body = [&] { InputVariables(x, 1); END_STATEMENT(); };
-  RunProgram(&Trampoline, "", host);
+  Runtime rt;
+  RunProgram(rt, [&] { InputVariables(x, 1); END_STATEMENT(); }, "", host);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(host.bells, 1);
 }
@@ -285,7 +276,7 @@ TEST(EndPrompt, ShowsOnTheBottomRowDiscardsOldKeysAndIgnoresShift) {
   size_t first = run.out.find("waiting for end");
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(run.out.find("waiting for end", first + 1), std::string::npos);  // identical screen not repeated
-  EXPECT_TRUE(CurrentRuntime()->keys.Empty());
+  EXPECT_TRUE(g_rt->keys.Empty());
   EXPECT_EQ(run.out.substr(run.out.size() - 15), "=== exit 0 ===\n");
 }
 
@@ -315,4 +306,70 @@ TEST(Transcript, ScriptNames) {
   EXPECT_EQ(keys[6].type, ScriptKey::Type::Close);
   EXPECT_THROW(ParseKeyScript("{Nope}"), std::invalid_argument);
   EXPECT_THROW(ParseKeyScript("{F1"), std::invalid_argument);
+}
+
+// The one entry point of key presses, as every backend uses it.
+KeyPress Plain(uint8_t character, uint8_t scanCode = 0) {
+  KeyPress p;
+  p.hasEntry = true;
+  p.entry = Key{character, scanCode};
+  return p;
+}
+KeyPress OfKind(KeyPress::Kind kind) {
+  KeyPress p;
+  p.kind = kind;
+  return p;
+}
+
+TEST(KeyPresses, GoIntoTheRingInOrderAndEveryPressCounts) {
+  Runtime rt;
+  rt.Press(Plain('4', 5));
+  rt.Press(OfKind(KeyPress::Kind::Modifier));  // counts, gives nothing
+  rt.Press(Plain(0, 59));
+  rt.Press(OfKind(KeyPress::Kind::Plain));     // a key without a code: counts, gives nothing
+  EXPECT_EQ(rt.keyPresses.load(), 4u);
+  Key k;
+  ASSERT_TRUE(rt.keys.Pop(k));
+  EXPECT_EQ(k.character, '4');
+  EXPECT_EQ(k.scanCode, 5);
+  ASSERT_TRUE(rt.keys.Pop(k));
+  EXPECT_EQ(k.character, 0);
+  EXPECT_EQ(k.scanCode, 59);
+  EXPECT_FALSE(rt.keys.Pop(k));
+}
+
+TEST(KeyPresses, AFullRingDropsTheLaterKeysButCountsThem) {
+  Runtime rt;
+  for (int i = 0; i < 20; ++i) rt.Press(Plain(static_cast<uint8_t>('a' + i)));
+  EXPECT_EQ(rt.keyPresses.load(), 20u);
+  Key k;
+  for (int i = 0; i < 15; ++i) {
+    ASSERT_TRUE(rt.keys.Pop(k));
+    EXPECT_EQ(k.character, 'a' + i);
+  }
+  EXPECT_FALSE(rt.keys.Pop(k));
+}
+
+TEST(KeyPresses, TheKeyAfterPauseEndsThePauseAndReachesNothing) {
+  Runtime rt;
+  rt.Press(OfKind(KeyPress::Kind::Pause));
+  EXPECT_TRUE(rt.Paused());
+  rt.Press(OfKind(KeyPress::Kind::Modifier));  // a modifier alone does not end it
+  EXPECT_TRUE(rt.Paused());
+  uint32_t presses = rt.keyPresses.load();
+  rt.Press(Plain('x'));
+  EXPECT_FALSE(rt.Paused());
+  EXPECT_TRUE(rt.keys.Empty());
+  EXPECT_EQ(rt.keyPresses.load(), presses);
+  rt.Press(Plain('y'));  // the next one is an ordinary key again
+  EXPECT_FALSE(rt.keys.Empty());
+  EXPECT_FALSE(rt.StopRequested());
+}
+
+TEST(KeyPresses, BreakRequestsTheStop) {
+  Runtime rt;
+  rt.Press(OfKind(KeyPress::Kind::Break));
+  EXPECT_TRUE(rt.StopRequested());
+  EXPECT_TRUE(rt.keys.Empty());
+  EXPECT_EQ(rt.keyPresses.load(), 0u);
 }

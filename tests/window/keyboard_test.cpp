@@ -1,5 +1,4 @@
-// The window backend's key translation, what a press does to the runtime, and the
-// dialog's answers, without a display.
+// The window backend's key translation and the dialog's answers, without a display.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -19,11 +18,14 @@ SDL_keysym Sym(SDLKey sym, Uint16 unicode = 0, SDLMod mod = KMOD_NONE) {
   return k;
 }
 
+// What a key event should give: nothing, the full-screen switch, or a press of a kind.
+enum class K { None, FullScreen, Plain, Modifier, Pause, Break };
+
 struct KeyCase {
   const char* name;
   SDL_keysym keysym;
   Uint8 type;
-  KeyPress::Kind kind;
+  K kind;
   bool hasEntry;
   uint8_t character;
   uint8_t scanCode;
@@ -31,7 +33,21 @@ struct KeyCase {
 
 const SDLMod kCtrl = KMOD_LCTRL;
 const SDLMod kAlt = KMOD_LALT;
-using K = KeyPress::Kind;
+
+K KindOf(const WindowKey& key) {
+  switch (key.kind) {
+    case WindowKey::Kind::None: return K::None;
+    case WindowKey::Kind::FullScreen: return K::FullScreen;
+    case WindowKey::Kind::Press: break;
+  }
+  switch (key.press.kind) {
+    case KeyPress::Kind::Plain: return K::Plain;
+    case KeyPress::Kind::Modifier: return K::Modifier;
+    case KeyPress::Kind::Pause: return K::Pause;
+    case KeyPress::Kind::Break: return K::Break;
+  }
+  return K::None;
+}
 
 const KeyCase kKeyCases[] = {
     {"letter", Sym(SDLK_a, 'a'), SDL_KEYDOWN, K::Plain, true, 'a', 30},
@@ -84,73 +100,14 @@ const KeyCase kKeyCases[] = {
 TEST(TranslateKey, GivesTheCodesOfAPcKeyboard) {
   for (const KeyCase& c : kKeyCases) {
     SCOPED_TRACE(c.name);
-    KeyPress p = TranslateKey(c.type, c.keysym);
-    EXPECT_EQ(static_cast<int>(p.kind), static_cast<int>(c.kind));
-    EXPECT_EQ(p.hasEntry, c.hasEntry);
+    WindowKey key = TranslateKey(c.type, c.keysym);
+    EXPECT_EQ(static_cast<int>(KindOf(key)), static_cast<int>(c.kind));
+    EXPECT_EQ(key.press.hasEntry, c.hasEntry);
     if (c.hasEntry) {
-      EXPECT_EQ(p.key.character, c.character);
-      EXPECT_EQ(p.key.scanCode, c.scanCode);
+      EXPECT_EQ(key.press.entry.character, c.character);
+      EXPECT_EQ(key.press.entry.scanCode, c.scanCode);
     }
   }
-}
-
-class DeliverKeyTest : public ::testing::Test {
- protected:
-  void TearDown() override { g_pending.store(0); }
-  KeyPress Press(SDLKey sym, Uint16 unicode = 0, SDLMod mod = KMOD_NONE) {
-    return TranslateKey(SDL_KEYDOWN, Sym(sym, unicode, mod));
-  }
-  Runtime rt;
-};
-
-TEST_F(DeliverKeyTest, KeysGoIntoTheRingInOrderAndEveryPressCounts) {
-  EXPECT_FALSE(DeliverKey(Press(SDLK_4, '4'), rt));
-  DeliverKey(Press(SDLK_LSHIFT), rt);  // counts, gives nothing
-  DeliverKey(Press(SDLK_F1), rt);
-  EXPECT_EQ(rt.keyPresses.load(), 3u);
-  Key k;
-  ASSERT_TRUE(rt.keys.Pop(k));
-  EXPECT_EQ(k.character, '4');
-  ASSERT_TRUE(rt.keys.Pop(k));
-  EXPECT_EQ(k.character, 0);
-  EXPECT_EQ(k.scanCode, 59);
-  EXPECT_FALSE(rt.keys.Pop(k));
-}
-
-TEST_F(DeliverKeyTest, AFullRingDropsTheLaterKeys) {
-  for (int i = 0; i < 20; ++i) DeliverKey(Press(static_cast<SDLKey>('a' + i), static_cast<Uint16>('a' + i)), rt);
-  EXPECT_EQ(rt.keyPresses.load(), 20u);
-  Key k;
-  for (int i = 0; i < 15; ++i) {
-    ASSERT_TRUE(rt.keys.Pop(k));
-    EXPECT_EQ(k.character, 'a' + i);
-  }
-  EXPECT_FALSE(rt.keys.Pop(k));
-}
-
-TEST_F(DeliverKeyTest, TheKeyAfterPauseEndsThePauseAndReachesNothing) {
-  DeliverKey(Press(SDLK_PAUSE), rt);
-  EXPECT_TRUE(rt.paused.load());
-  EXPECT_NE(g_pending.load() & kPendingPause, 0u);
-  DeliverKey(Press(SDLK_LSHIFT), rt);  // a modifier alone does not end it
-  EXPECT_TRUE(rt.paused.load());
-  uint32_t presses = rt.keyPresses.load();
-  DeliverKey(Press(SDLK_x, 'x'), rt);
-  EXPECT_FALSE(rt.paused.load());
-  EXPECT_TRUE(rt.keys.Empty());
-  EXPECT_EQ(rt.keyPresses.load(), presses);
-  DeliverKey(Press(SDLK_y, 'y'), rt);  // the next one is an ordinary key again
-  EXPECT_FALSE(rt.keys.Empty());
-}
-
-TEST_F(DeliverKeyTest, BreakRequestsTheStopAndAltEnterTheFullScreen) {
-  EXPECT_TRUE(DeliverKey(Press(SDLK_RETURN, 13, KMOD_LALT), rt));
-  EXPECT_TRUE(rt.keys.Empty());
-  EXPECT_FALSE(rt.stopRequested.load());
-  DeliverKey(Press(SDLK_SCROLLOCK, 0, KMOD_RCTRL), rt);
-  EXPECT_TRUE(rt.stopRequested.load());
-  EXPECT_NE(g_pending.load() & kPendingStop, 0u);
-  EXPECT_TRUE(rt.keys.Empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -92,7 +92,8 @@ Image LastScreenInMemory(void (*routine)(), const std::string& script) {
   std::string out;
   std::string dir = MakeTempDir();
   con::ScriptHost host(con::ParseKeyScript(script), out, dir);
-  con::RunProgram(routine, "", host);
+  con::Runtime rt;
+  con::RunProgram(rt, routine, "", host);
   int screens = 0;
   for (std::size_t at = 0; (at = out.find("=== screen ", at)) != std::string::npos; ++at) ++screens;
   Image image;
@@ -252,7 +253,8 @@ TEST_F(WindowTest, DialogsAnsweredYesShowOverTheScreenAndGoOn) {
   std::string all = std::string(kDivevBeforeDialogs) + "\n";
   for (int i = 0; i < 40; ++i) all += "{Yes}";
   CaptureHost capture(con::ParseKeyScript(all), out);
-  con::RunProgram(&divev::MainRoutine, divev::kParameterList, capture);
+  con::Runtime rt;
+  con::RunProgram(rt, &divev::MainRoutine, divev::kParameterList, capture);
   ASSERT_GE(capture.under.size(), 3u);
 
   Launch("divev");

@@ -18,6 +18,7 @@ const std::map<std::string, ScriptKey>& KeyNames() {
         {"Down", Ext(80)},          {"F11", Ext(133)},      {"F12", Ext(134)},
         {"Ctrl+G", Char(7, 34)},
         {"Shift", {ScriptKey::Type::Shift, 0, 42}},
+        {"Pause", {ScriptKey::Type::Pause, 0, 0}},
         {"Yes", {ScriptKey::Type::Yes, 0, 0}},
         {"No", {ScriptKey::Type::No, 0, 0}},
         {"Close", {ScriptKey::Type::Close, 0, 0}},
@@ -121,14 +122,21 @@ void ScriptHost::Idle(WaitKind kind) {
     rt.RequestStop();  // the script has run out: as if the window were closed
     return;
   }
+  KeyPress press;
   switch (key.type) {
     case ScriptKey::Type::Character:
     case ScriptKey::Type::Extended:
-      rt.keyPresses.fetch_add(1);
-      rt.keys.Push(Key{key.character, key.scanCode});
+      press.hasEntry = true;
+      press.entry = Key{key.character, key.scanCode};
+      rt.Press(press);
       break;
     case ScriptKey::Type::Shift:
-      rt.keyPresses.fetch_add(1);
+      press.kind = KeyPress::Kind::Modifier;
+      rt.Press(press);
+      break;
+    case ScriptKey::Type::Pause:
+      press.kind = KeyPress::Kind::Pause;
+      rt.Press(press);
       break;
     case ScriptKey::Type::Close:
       rt.RequestStop();

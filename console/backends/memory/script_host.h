@@ -12,7 +12,7 @@
 namespace con {
 
 struct ScriptKey {
-  enum class Type { Character, Extended, Shift, Yes, No, Close };
+  enum class Type { Character, Extended, Shift, Pause, Yes, No, Close };
   Type type = Type::Character;
   uint8_t character = 0;
   uint8_t scanCode = 0;

@@ -93,30 +93,32 @@ void SetUpKeyboard() {
   SDL_EnableKeyRepeat(500, 30);
 }
 
-KeyPress TranslateKey(Uint8 type, const SDL_keysym& keysym) {
-  KeyPress press;
+WindowKey TranslateKey(Uint8 type, const SDL_keysym& keysym) {
+  WindowKey result;
   const SDLKey sym = keysym.sym;
   const bool lockToggle = sym == SDLK_NUMLOCK || sym == SDLK_CAPSLOCK;
-  if (type != SDL_KEYDOWN && !(type == SDL_KEYUP && lockToggle)) return press;
+  if (type != SDL_KEYDOWN && !(type == SDL_KEYUP && lockToggle)) return result;
 
   const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
   const bool alt = (keysym.mod & KMOD_ALT) != 0;
+  if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
+    result.kind = WindowKey::Kind::FullScreen;
+    return result;
+  }
+  result.kind = WindowKey::Kind::Press;
+  KeyPress& press = result.press;
   // Ctrl+Pause is Break on a PC keyboard; SDL reports it either way.
   if (sym == SDLK_BREAK || (ctrl && (sym == SDLK_SCROLLOCK || sym == SDLK_PAUSE))) {
     press.kind = KeyPress::Kind::Break;
-    return press;
+    return result;
   }
   if (sym == SDLK_PAUSE || (ctrl && sym == SDLK_NUMLOCK)) {
     press.kind = KeyPress::Kind::Pause;
-    return press;
-  }
-  if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
-    press.kind = KeyPress::Kind::FullScreen;
-    return press;
+    return result;
   }
   if (IsModifierOrLock(sym)) {
     press.kind = KeyPress::Kind::Modifier;
-    return press;
+    return result;
   }
 
   press.kind = KeyPress::Kind::Plain;
@@ -124,7 +126,7 @@ KeyPress TranslateKey(Uint8 type, const SDL_keysym& keysym) {
   const uint8_t scan = CharacterScanCode(sym);
   auto give = [&](uint8_t character, uint8_t scanCode) {
     press.hasEntry = true;
-    press.key = Key{character, scanCode};
+    press.entry = Key{character, scanCode};
   };
 
   bool keypad = sym >= SDLK_KP0 && sym <= SDLK_KP_PERIOD;
@@ -147,34 +149,7 @@ KeyPress TranslateKey(Uint8 type, const SDL_keysym& keysym) {
   }
   // Anything else (a character outside ASCII, a key without a code) is a press that
   // gives no entry.
-  return press;
-}
-
-bool DeliverKey(const KeyPress& press, Runtime& rt) {
-  switch (press.kind) {
-    case KeyPress::Kind::None:
-      return false;
-    case KeyPress::Kind::Pause:
-      rt.RequestPause();
-      return false;
-    case KeyPress::Kind::Break:
-      rt.RequestStop();
-      return false;
-    case KeyPress::Kind::FullScreen:
-      return true;
-    case KeyPress::Kind::Modifier:
-      rt.keyPresses.fetch_add(1);
-      return false;
-    case KeyPress::Kind::Plain:
-      if (rt.paused.load()) {
-        rt.paused.store(false);  // the key that ends the pause is consumed
-        return false;
-      }
-      rt.keyPresses.fetch_add(1);
-      if (press.hasEntry) rt.keys.Push(press.key);  // dropped when the ring is full
-      return false;
-  }
-  return false;
+  return result;
 }
 
 }  // namespace con

@@ -22,17 +22,6 @@ namespace con {
 
 namespace {
 
-// The program's routine and the link, handed to the model thread before it starts.
-void (*g_mainRoutine)() = nullptr;
-WindowLink* g_link = nullptr;
-
-// Runs on the model thread inside RunProgram, where the fresh runtime is current: tell
-// the window thread about it, then run the program.
-void ModelEntry() {
-  g_link->runtime.store(&Rt());
-  g_mainRoutine();
-}
-
 // The folder of the executable becomes the working directory, wherever it was started.
 void EnterProgramFolder() {
   char path[PATH_MAX];
@@ -47,7 +36,7 @@ void EnterProgramFolder() {
 
 }  // namespace
 
-int RunInWindow(void (*mainRoutine)(), const char* dataList) {
+int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) {
   // A window is what the programs show; without an X display SDL would fall back to a
   // text-terminal driver. An explicit choice of driver is left alone.
   setenv("SDL_VIDEODRIVER", "x11", 0);
@@ -61,15 +50,15 @@ int RunInWindow(void (*mainRoutine)(), const char* dataList) {
   SDL_WM_SetCaption("Untitled", "Untitled");
   SetUpKeyboard();
 
+  Runtime rt;
   WindowLink link;
+  link.runtime.store(&rt);
   WindowHost host(link);
-  g_mainRoutine = mainRoutine;
-  g_link = &link;
   std::atomic<int> exitCode{0};
   std::thread model;
   try {
     model = std::thread([&] {
-      exitCode.store(RunProgram(&ModelEntry, dataList, host));
+      exitCode.store(RunProgram(rt, mainRoutine, dataList, host));
       link.modelFinished.store(true);
     });
   } catch (const std::system_error& e) {
@@ -84,7 +73,6 @@ int RunInWindow(void (*mainRoutine)(), const char* dataList) {
   }
   model.join();
   SDL_Quit();
-  g_link = nullptr;
   return exitCode.load();
 }
 

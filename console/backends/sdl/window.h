@@ -3,8 +3,10 @@
 // SDL cannot start).
 #pragma once
 
+#include <functional>
+
 namespace con {
 
-int RunInWindow(void (*mainRoutine)(), const char* dataList);
+int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList);
 
 }  // namespace con

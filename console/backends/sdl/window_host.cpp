@@ -17,7 +17,7 @@ void WindowHost::Idle(WaitKind) { link_.Sleep(wakesSeen_, kIdleTimeout); }
 bool WindowHost::AskWindow(DialogRequest::Kind kind, const std::string& caption,
                            const std::string& text) {
   Runtime* rt = link_.runtime.load();
-  if (rt && rt->stopRequested.load()) return false;  // the window is closing: no dialog
+  if (rt && rt->StopRequested()) return false;  // the window is closing: no dialog
   {
     std::lock_guard<std::mutex> lock(link_.dialogMutex);
     link_.dialog.kind = kind;

@@ -64,7 +64,7 @@ void WindowThread::RedrawPass() {
   display_.Update(rt_->screen);
   exposed_ = false;
   if (link_.dialogState.load() == WindowLink::kRequested) {
-    if (rt_->stopRequested.load()) {  // asked for just as the window closed
+    if (rt_->StopRequested()) {  // asked for just as the window closed
       Finish(false);
       return;
     }
@@ -105,8 +105,8 @@ void WindowThread::OnClose() {
 }
 
 void WindowThread::OnKey(const SDL_KeyboardEvent& event) {
-  KeyPress press = TranslateKey(event.type, event.keysym);
-  if (press.kind == KeyPress::Kind::Break) {
+  WindowKey key = TranslateKey(event.type, event.keysym);
+  if (key.kind == WindowKey::Kind::Press && key.press.kind == KeyPress::Kind::Break) {
     OnClose();
     return;
   }
@@ -115,7 +115,8 @@ void WindowThread::OnKey(const SDL_KeyboardEvent& event) {
     if (event.type == SDL_KEYDOWN) Answer(dialog_.OnKey(event.keysym));
     return;
   }
-  if (DeliverKey(press, *rt_)) display_.ToggleFullScreen();
+  if (key.kind == WindowKey::Kind::FullScreen) display_.ToggleFullScreen();
+  if (key.kind == WindowKey::Kind::Press) rt_->Press(key.press);
 }
 
 void WindowThread::PollPass() {

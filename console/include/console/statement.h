@@ -1,19 +1,11 @@
-// Statement boundaries. A program marks the end of each statement with END_STATEMENT;
-// the runtime's check there costs one relaxed load unless something is pending (an
-// error raised in the statement, a stop request, the Pause key).
+// Statement boundaries. A program marks the end of each statement with END_STATEMENT:
+// an error raised in the statement opens its dialog there, and a stop request or the
+// Pause key is honoured there.
 #pragma once
-
-#include <atomic>
-#include <cstdint>
 
 namespace con {
 
-extern std::atomic<uint32_t> g_pending;
-void HandlePending(int line);
-
-inline void EndStatement(int line) {
-  if (__builtin_expect(g_pending.load(std::memory_order_relaxed) != 0, 0)) HandlePending(line);
-}
+void EndStatement(int line);
 
 }  // namespace con
 
