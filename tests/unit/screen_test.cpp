@@ -164,7 +164,7 @@ TEST(ScreenModes, TextModeRenderUsesFontAndColours) {
   int set = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 8; ++x) {
-      bool on = kFont8x16['A'][y] & (0x80 >> x);
+      bool on = kFont8x16[uint8_t{'A'}][y] & (0x80 >> x);
       set += on;
       ASSERT_EQ(image[(16 + y) * 640 + 16 + x], on ? 0xFFFF55u : 0x0000AAu) << x << "," << y;
     }
@@ -382,7 +382,7 @@ TEST_F(GraphicsScreen, GlyphIsDrawnInItsCell) {
   int set = 0;
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 8; ++x) {
-      bool on = kFont8x14['A'][y] & (0x80 >> x);
+      bool on = kFont8x14[uint8_t{'A'}][y] & (0x80 >> x);
       set += on;
       ASSERT_EQ(screen.PixelIndex(32 + x, 28 + y), on ? kYellow : 0) << x << "," << y;
     }
@@ -399,7 +399,7 @@ TEST_F(GraphicsScreen, GlyphOverwritesTheWholeCell) {
   screen.Print(".");
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 8; ++x) {
-      bool on = kFont8x14['.'][y] & (0x80 >> x);
+      bool on = kFont8x14[uint8_t{'.'}][y] & (0x80 >> x);
       ASSERT_EQ(screen.PixelIndex(x, y), on ? 2 : 0);
     }
 }
@@ -446,7 +446,7 @@ TEST_F(GraphicsScreen, ScrollMovesPixelBandsUp) {
   EXPECT_EQ(screen.RowText(23), Padded("last"));
   for (int y = 0; y < 14; ++y)  // the glyphs moved with their record
     for (int x = 0; x < 8; ++x)
-      ASSERT_EQ(screen.PixelIndex(x, 22 * 14 + y), (kFont8x14['l'][y] & (0x80 >> x)) ? kYellow : 0);
+      ASSERT_EQ(screen.PixelIndex(x, 22 * 14 + y), (kFont8x14[uint8_t{'l'}][y] & (0x80 >> x)) ? kYellow : 0);
   for (int y = 23 * 14; y < 24 * 14; ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(screen.PixelIndex(x, y), 0);
 }
@@ -777,7 +777,7 @@ TEST(Fonts, PrintedCharactersHaveGlyphs) {
   }
   for (int y = 0; y < 14; ++y) {
     EXPECT_EQ(kFont8x14[0][y], 0);
-    EXPECT_EQ(kFont8x14[' '][y], 0);
+    EXPECT_EQ(kFont8x14[uint8_t{' '}][y], 0);
   }
   EXPECT_EQ(kFont8x14[196][7], 0xFF);  // the horizontal box line crosses the whole cell
 }

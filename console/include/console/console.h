@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/model_array.h"
+#include "console/single.h"
 #include "console/statement.h"
 
 namespace con {
