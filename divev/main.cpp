@@ -1,4 +1,4 @@
 #include "divev.h"
-#include "window.h"
+#include "console/window.h"
 
 int main() { return con::RunInWindow(&divev::MainRoutine, divev::kParameterList); }

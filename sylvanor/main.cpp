@@ -1,4 +1,4 @@
 #include "sylvanor.h"
-#include "window.h"
+#include "console/window.h"
 
 int main() { return con::RunInWindow(&sylvanor::RunForestModel, sylvanor::kParameterList); }

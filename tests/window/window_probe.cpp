@@ -1,4 +1,4 @@
 #include "probe_routine.h"
-#include "window.h"
+#include "console/window.h"
 
 int main() { return con::RunInWindow(&window_testing::ProbeMain, ""); }

@@ -1,4 +1,4 @@
-#include "window.h"
+#include "console/window.h"
 
 #include <SDL.h>
 
