@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,19 @@ struct StateSuite {
   std::vector<std::string> caseNames;               // in the table's order
   std::function<StageRun(std::size_t)> runCase;     // runs case i of the table
 };
+
+// The recorded cases of a file, read once per test program.
+inline const std::vector<StateCase>& RecordedCases(const std::string& path, bool* found) {
+  static std::map<std::string, std::pair<bool, std::vector<StateCase>>> files;
+  auto it = files.find(path);
+  if (it == files.end()) {
+    bool ok = false;
+    std::vector<StateCase> cases = ParseStateFile(ReadFile(path, &ok));
+    it = files.emplace(path, std::make_pair(ok, std::move(cases))).first;
+  }
+  *found = it->second.first;
+  return it->second.second;
+}
 
 inline std::string StageFailure(const std::string& caseName, const StageRun& run) {
   return "case " + caseName + ": the stages did not run to their end; the console showed:\n" + run.transcript;
@@ -41,7 +56,7 @@ inline void CheckOrRecordFile(const StateSuite& suite) {
     return;
   }
   bool found = false;
-  std::vector<StateCase> recorded = ParseStateFile(ReadFile(path, &found));
+  const std::vector<StateCase>& recorded = RecordedCases(path, &found);
   ASSERT_TRUE(found) << "no reference file " << path << " (tools/record-references makes it)";
   std::vector<std::string> names;
   for (const StateCase& c : recorded) names.push_back(c.name);
@@ -55,7 +70,7 @@ inline void ExpectCaseMatches(const StateSuite& suite, std::size_t i) {
   const std::string& name = suite.caseNames[i];
   const std::string path = ReferencePath(suite.file);
   bool found = false;
-  std::vector<StateCase> recorded = ParseStateFile(ReadFile(path, &found));
+  const std::vector<StateCase>& recorded = RecordedCases(path, &found);
   ASSERT_TRUE(found) << "no reference file " << path << " (tools/record-references makes it)";
   const StateCase* expected = FindCase(recorded, name);
   ASSERT_NE(expected, nullptr) << "case " << name << " is not recorded in " << suite.file;
