@@ -108,7 +108,8 @@ StageRun RunDivevModelStage(const std::string& soilType, const std::string& depo
   g_prognosisYears = con::InputTextValue(prognosisYears);
   g_run = &run;
   con::ScriptHost host({}, run.transcript);
-  int code = con::RunProgram(&ModelStage, divev::kParameterList, host);
+  con::Runtime rt;
+  int code = con::RunProgram(rt, &ModelStage, divev::kParameterList, host);
   host.Finish(code);
   g_run = nullptr;
   return run;

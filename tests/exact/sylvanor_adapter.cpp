@@ -77,7 +77,8 @@ StageRun RunSylvanorStages(const std::string& keys) {
   StageRun run;
   g_run = &run;
   con::ScriptHost host(con::ParseKeyScript(keys), run.transcript);
-  int code = con::RunProgram(&StagesToTheYearLoop, sylvanor::kParameterList, host);
+  con::Runtime rt;
+  int code = con::RunProgram(rt, &StagesToTheYearLoop, sylvanor::kParameterList, host);
   host.Finish(code);
   g_run = nullptr;
   return run;
