@@ -1,61 +1,55 @@
 // The bar chart of the last 26-April record: one bar for the litter and one for each
 // layer, on a scale whose full width (400 pixels) is the largest share.
-
 #include "migration_model.h"
-#include "model_math.h"
-#include "print_forms.h"
 
 using namespace con;
 
 namespace divev {
 
-void DrawDistributionChart(ModelArray& finalProfile, float& modelYears, float& maxPercent) {
-  float rowHeight = 0;  // pixel height of a text row in the 16-colour mode
-  float tickStep = 0;
-  float tickX = 0;
-  float barTop = 0;
-  float barEnd = 0;
-  float typedNumber = 0;
-  float labelIndex = 0;
-  float tick = 0;
-  float bar = 0;
+void DrawDistributionChart(const ModelArray<16>& finalProfile, Single modelYears, Single maxPercent) {
+  Single rowHeight = 0;  // pixel height of a text row in the 16-colour mode
+  Single tickStep = 0;
+  Single tickX = 0;
+  Single barTop = 0;
+  Single barEnd = 0;
+  Single typedNumber = 0;
 
-  SetScreenMode(9); END_STATEMENT();
-  SetColor(14, 1); END_STATEMENT();
-  rowHeight = 14; END_STATEMENT();
-  ClearScreen(); END_STATEMENT();
+  SetScreenMode(9);
+  SetColor(14, 1);
+  rowHeight = 14;
+  ClearScreen();
 
-  PrintString(FormatUsingSingle("#####", F(D(modelYears) + 1985)), 0); END_STATEMENT();
-  PrintLine("     Vertical Cs-137 distribution in the soil (% from total)"); END_STATEMENT();
-  for (labelIndex = 1; labelIndex <= 17; labelIndex = F(D(labelIndex) + 1)) {
-    LocateCursor(Whole(D(labelIndex) + 2), 1); END_STATEMENT();
-    PrintLine(layerLabels[Whole(labelIndex)]); END_STATEMENT();
+  PrintUsing("#####", modelYears + 1985, 0);
+  PrintLine("     Vertical Cs-137 distribution in the soil (% from total)");
+  for (int label = 1; label <= 17; ++label) {
+    LocateCursor(label + 2, 1);
+    PrintLine(layerLabels(label));
   }
-  LocateCursor(21, 1); END_STATEMENT();
-  PrintLine(" Ao - forest litter, horizon with variable thickness,"); END_STATEMENT();
-  LocateCursor(22, 1); END_STATEMENT();
-  PrintLine(" the thickness of the lower layers is equal 1 cm."); END_STATEMENT();
+  LocateCursor(21, 1);
+  PrintLine(" Ao - forest litter, horizon with variable thickness,");
+  LocateCursor(22, 1);
+  PrintLine(" the thickness of the lower layers is equal 1 cm.");
 
-  tickStep = D(maxPercent) / 5; END_STATEMENT();
-  DrawLine(40, F(3 * D(rowHeight)), 440, F(3 * D(rowHeight)), 0); END_STATEMENT();
-  DrawLine(40, F(3 * D(rowHeight)), 40, F(19 * D(rowHeight)), 0); END_STATEMENT();
-  for (tick = 1; tick <= 5; tick = F(D(tick) + 1)) {
-    tickX = 80 * D(tick) + 40; END_STATEMENT();
-    LocateCursor(2, Whole(D(tickX) / 8 - 1)); END_STATEMENT();
-    PrintString(FormatUsingSingle("###", F(D(tickStep) * D(tick))), 1); END_STATEMENT();
-    DrawLine(tickX, F(3 * D(rowHeight)), tickX, F(2.5 * D(rowHeight)), 0); END_STATEMENT();
+  tickStep = maxPercent / 5;
+  DrawLine(40, 3 * rowHeight, 440, 3 * rowHeight, 0);
+  DrawLine(40, 3 * rowHeight, 40, 19 * rowHeight, 0);
+  for (int tick = 1; tick <= 5; ++tick) {
+    tickX = 80 * tick + 40;
+    LocateCursor(2, tickX / 8 - 1);
+    PrintUsing("###", tickStep * tick, 1);
+    DrawLine(tickX, 3 * rowHeight, tickX, 2.5 * rowHeight, 0);
   }
-  for (bar = 1; bar <= 16; bar = F(D(bar) + 1)) {
-    barTop = 3 * D(rowHeight) + D(rowHeight) * (D(bar) - 1); END_STATEMENT();
-    barEnd = D(finalProfile(bar)) * (400 / D(maxPercent)) + 40; END_STATEMENT();
-    // Without a positive, finite scale (no year recorded, or a zero density) the bar end
-    // is not a number or infinite, and the console draws no line with such an end.
-    DrawLine(40, barTop, barEnd, F(D(barTop) + D(rowHeight)), 1); END_STATEMENT();
+  // Without a positive, finite scale (no year recorded, or a zero density) the bar end
+  // is not a number or infinite, and the console draws no line with such an end.
+  for (int bar = 1; bar <= 16; ++bar) {
+    barTop = 3 * rowHeight + rowHeight * (bar - 1);
+    barEnd = finalProfile(bar) * (400 / maxPercent) + 40;
+    DrawLine(40, barTop, barEnd, barTop + rowHeight, 1);
   }
 
-  SleepSeconds(); END_STATEMENT();
-  AskNumber("", typedNumber); END_STATEMENT();
-  SetScreenMode(0); END_STATEMENT();
+  SleepSeconds();
+  AskNumber("", typedNumber, 1);
+  SetScreenMode(0);
 }
 
 }  // namespace divev

@@ -2,8 +2,6 @@
 // parameter list, then one run of the model and the end prompt.
 #include "divev.h"
 #include "migration_model.h"
-#include "model_math.h"
-#include "print_forms.h"
 
 using namespace con;
 
@@ -16,7 +14,7 @@ const char kParameterList[] =
     "14-15,";
 static_assert(sizeof(kParameterList) - 1 == 171, "the parameter list is 171 characters");
 
-std::array<std::string, 18> layerLabels;
+TextArray<17> layerLabels;
 
 namespace {
 
@@ -37,29 +35,21 @@ const std::string kCreditsBox[] = {
 }  // namespace
 
 void MainRoutine() {
-  ModelArray poolReturnShare(15);
-  float shareIndex = 0;
-  float labelIndex = 0;
-  for (std::string& label : layerLabels) label.clear();
+  ModelArray<15> poolReturnShare;
+  layerLabels = TextArray<17>();
 
-  SetScreenMode(9); END_STATEMENT();
-  SetColor(14, 1); END_STATEMENT();
-  ClearScreen(); END_STATEMENT();
-  SetWindowTitle("Model of chernobyl Cs-137 dynamics in the coniferous forest (Tarvelin D.P., Belkarin KVT)"); END_STATEMENT();
+  SetScreenMode(9);
+  SetColor(14, 1);
+  ClearScreen();
+  SetWindowTitle("Model of chernobyl Cs-137 dynamics in the coniferous forest (Tarvelin D.P., Belkarin KVT)");
 
-  PrintEmptyLine(); END_STATEMENT();
-  for (const std::string& line : kCreditsBox) {
-    PrintLine(line); END_STATEMENT();
-  }
+  PrintEmptyLine();
+  for (const std::string& line : kCreditsBox) PrintLine(line);
 
-  for (shareIndex = 1; shareIndex <= 15; shareIndex = F(D(shareIndex) + 1)) {
-    ReadDataNumber(poolReturnShare(shareIndex)); END_STATEMENT();
-  }
-  for (labelIndex = 1; labelIndex <= 17; labelIndex = F(D(labelIndex) + 1)) {
-    ReadDataString(layerLabels[Whole(labelIndex)]); END_STATEMENT();
-  }
+  for (int share = 1; share <= 15; ++share) ReadDataNumber(poolReturnShare(share));
+  for (int label = 1; label <= 17; ++label) ReadDataString(layerLabels(label));
 
-  RunMigrationModel(poolReturnShare); END_STATEMENT();
+  RunMigrationModel(poolReturnShare);
   EndProgram();
 }
 

@@ -1,96 +1,100 @@
-// The routines of divev and the state of one model run. Names follow the model's own
-// notation; every quantity is a float (see model_math.h for how expressions are worked).
+// The routines of divev and the state of one model run, named as the model names them.
+// Every quantity is a model quantity (con::Single): stored in single precision, worked in
+// double.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "console/console.h"
 
 namespace divev {
 
+using con::Single;
+
 // Row labels of the chart, read from the parameter list at start (index 0 unused).
-extern std::array<std::string, 18> layerLabels;
+extern con::TextArray<17> layerLabels;
 
-// The state of RunMigrationModel that the daily step works on. Everything starts at 0;
-// the layer arrays use the indices 1 to 15 (fluxes 1 to 16), element 0 is never used.
-struct MigrationState {
-  // Input from the dialogue: the fallout of 26 April 1986 per unit area.
-  float depositDensity = 0;
-
-  // Parameters, fractions per day.
-  float decayConstant = 0;
-  float litterTransferRate = 0;
-  float convectionRate = 0;
-  float sorptionRate = 0;
-  float releaseRate = 0;
-  float diffusionCoefficient = 0;
-  float releaseDepthStart = 0;
-  float releaseDepthFull = 0;
-  float mobileLossRate = 0;
-
-  // Stocks.
-  float canopyStock = 0;
-  float litterStock = 0;
-  con::ModelArray mobileStock{15};
-  con::ModelArray boundStock{15};
-
-  // Daily values.
-  float canopyDeposit = 0;
-  float canopyWashoff = 0;
-  con::ModelArray convectiveFlux{16};
-  con::ModelArray diffusiveFlux{16};
-  con::ModelArray releaseFlux{15};
-  con::ModelArray layerTotal{15};
-  float soilTotal = 0;
-
-  float cumulativeOutflow = 0;
-
-  // Time: year index 1 is 1986; days 1 to 365, day 116 is 26 April.
-  float yearIndex = 0;
-  float dayOfYear = 0;
-  // The layer number handed to DepthFactor.
-  float layerNumber = 0;
-
-  // The last 26-April record, for the chart.
-  con::ModelArray finalProfile{16};
-  float maxPercent = 0;
-  float entry = 0;  // entry counter of the record
+// The 26-April records, rows 0 to modelYears (nearest whole number, ties to even), made
+// once the number of years is known. A size that cannot be had ends the program with the
+// critical allocation error.
+struct YearRecords {
+  explicit YearRecords(Single modelYears)
+      : profilePercent(modelYears, 16), litterOnDate(modelYears), soilOnDate(modelYears), totalOnDate(modelYears) {}
+  con::DynamicModelArray2D profilePercent;  // (year index, 1 litter / 2-16 layers 1-15)
+  con::DynamicModelArray litterOnDate;
+  con::DynamicModelArray soilOnDate;
+  con::DynamicModelArray totalOnDate;
 };
 
-// The 26-April records, rows 0 to modelYears (nearest whole number, ties to even). A size
-// that cannot be had ends the program with the critical allocation error.
-struct YearRecords {
-  explicit YearRecords(float& modelYears)
-      : profilePercent(modelYears, 16),
-        litterOnDate(modelYears),
-        soilOnDate(modelYears),
-        totalOnDate(modelYears) {}
-  con::ModelArray2D profilePercent;  // (year index, 1 litter / 2-16 layers 1-15)
-  con::ModelArray litterOnDate;
-  con::ModelArray soilOnDate;
-  con::ModelArray totalOnDate;
+// The state of RunMigrationModel. Everything starts at 0 (texts empty); the layer arrays
+// use the indices 1 to 15 (fluxes 1 to 16), element 0 is never used.
+struct MigrationState {
+  // The dialogue.
+  std::string soilName1;
+  std::string soilName2;
+  Single soilType;        // 1: automorphic; any other value: hydromorphic
+  Single depositDensity;  // the fallout of 26 April 1986 per unit area
+  std::string unitLabel;
+  Single prognosisYears;
+
+  // Parameters, fractions per day.
+  Single decayConstant;
+  Single litterTransferRate;
+  Single convectionRate;
+  Single sorptionRate;
+  Single releaseRate;
+  Single diffusionCoefficient;
+  Single releaseDepthStart;
+  Single releaseDepthFull;
+  Single mobileLossRate;
+
+  // Stocks.
+  Single canopyStock;
+  Single litterStock;
+  con::ModelArray<15> mobileStock;
+  con::ModelArray<15> boundStock;
+
+  // Daily values.
+  Single canopyDeposit;
+  Single canopyWashoff;
+  con::ModelArray<16> convectiveFlux;
+  con::ModelArray<16> diffusiveFlux;
+  con::ModelArray<15> releaseFlux;
+  con::ModelArray<15> layerTotal;
+  Single soilTotal;
+
+  Single cumulativeOutflow;
+
+  // Time: year index 1 is 1986; days 1 to 365, day 116 is 26 April.
+  Single yearIndex;
+  Single dayOfYear;
+
+  // Results: modelYears = prognosisYears + 1 years are simulated; the last 26-April
+  // record, for the chart.
+  Single modelYears;
+  con::ModelArray<16> finalProfile;
+  Single maxPercent;
 };
 
 // One whole run: dialogue, model, table and totals, chart.
-void RunMigrationModel(con::ModelArray& poolReturnShare);
-void AskUnitsAndDensity(float& depositDensity, std::string& unitLabel);
+void RunMigrationModel(con::ModelArray<15>& poolReturnShare);
+void AskUnitsAndDensity(Single& depositDensity, std::string& unitLabel);
 
-// The model: parameters by soil type, the progress display, the daily step and the record.
-void SetUpModelRun(MigrationState& model, float& soilType);
-void ShowYearLine(float& yearIndex);
-void ShowDayLine(float& dayOfYear);
-void DailyStep(MigrationState& model);
-float DepthFactor(float& a, float& b, float& x);
-void RecordProfile(MigrationState& model, YearRecords& records);
+// The model run: the per-year records, "Please wait", the parameter set of the soil type,
+// and every day from 1 January 1986 to 31 December of the last simulated year.
+void RunDailyModel(MigrationState& m, YearRecords& records);
+void SetUpModelRun(MigrationState& m);
+void ShowYearLine(Single yearIndex);
+void ShowDayLine(Single dayOfYear);
+void DailyStep(MigrationState& m);
+Single DepthFactor(Single a, Single b, Single x);
+void RecordProfile(MigrationState& m, YearRecords& records);
 
 // The results: date screen, table pages, totals.
-void ShowResults(float& prognosisYears, float& modelYears, con::ModelArray2D& profilePercent,
-                 float& litterStock, float& soilTotal, float& cumulativeOutflow,
-                 std::string& unitLabel);
+void ShowResults(const MigrationState& m, YearRecords& records);
 void PrintTableHeader();
 void WaitForEnter();
 
-void DrawDistributionChart(con::ModelArray& finalProfile, float& modelYears, float& maxPercent);
+void DrawDistributionChart(const con::ModelArray<16>& finalProfile, Single modelYears, Single maxPercent);
 
 }  // namespace divev

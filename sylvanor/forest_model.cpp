@@ -1,6 +1,6 @@
 // The yearly model of C-14 in a deciduous forest: ten pools, stepped once a year. Every
-// quantity is stored in single precision and every expression is worked in double,
-// left to right, parenthesised parts first, as the model was calibrated.
+// formula is worked in double precision, left to right, parenthesised parts first, as the
+// model was calibrated, and rounded to single precision when it is stored.
 #include "forest_model.h"
 #include "sylvanor.h"
 
@@ -14,256 +14,146 @@ const char kParameterList[] =
     "203.9,82.6,82.6,20340,45,45,4280,.407,.07,.442,.12,.115,.23,.036,.3,.1,.07,.003286,525,"
     ".000133,2450,.000114,1750,.000292,600,.0137,.0012,.0009,.0011,.55,.5,.5,.47,.28,.22,";
 
-void SetUpParameters(float& decayConstant, ModelArray& parameterTable) {
-  decayConstant = (float)0.00012;
-  END_STATEMENT();
-  for (int entry = kLeafStock; entry <= kParameterTableTop; ++entry) {
-    ReadDataNumber(parameterTable[entry]);
-    END_STATEMENT();
-  }
+Single& ParameterTable::Entry(int entry) {
+  static Single ParameterTable::*const kEntries[kLastEntry + 1] = {
+      nullptr,
+      &ParameterTable::atmosphericConcentration,
+      &ParameterTable::leafStock,
+      &ParameterTable::woodIncrement,
+      &ParameterTable::woodTurnover,
+      &ParameterTable::woodStock,
+      &ParameterTable::rootIncrement,
+      &ParameterTable::rootTurnover,
+      &ParameterTable::rootStock,
+      &ParameterTable::rootShareA0,
+      &ParameterTable::rootHumificationA0,
+      &ParameterTable::rootShareA1,
+      &ParameterTable::rootHumificationA1,
+      &ParameterTable::rootShareA2,
+      &ParameterTable::rootHumificationA2,
+      &ParameterTable::rootShareA2B,
+      &ParameterTable::rootHumificationA2B,
+      &ParameterTable::leafLitterHumification,
+      &ParameterTable::woodDebrisHumification,
+      &ParameterTable::transferA0,
+      &ParameterTable::carbonStockA0,
+      &ParameterTable::transferA1,
+      &ParameterTable::carbonStockA1,
+      &ParameterTable::transferA2,
+      &ParameterTable::carbonStockA2,
+      &ParameterTable::transferA2B,
+      &ParameterTable::carbonStockA2B,
+      &ParameterTable::totalLossRateA0,
+      &ParameterTable::totalLossRateA1,
+      &ParameterTable::totalLossRateA2,
+      &ParameterTable::totalLossRateA2B,
+      &ParameterTable::leafLitterDecomposition,
+      &ParameterTable::woodDebrisDecomposition,
+      &ParameterTable::rootDecompositionA0,
+      &ParameterTable::rootDecompositionA1,
+      &ParameterTable::rootDecompositionA2,
+      &ParameterTable::rootDecompositionA2B,
+  };
+  return this->*kEntries[entry];
 }
 
-void RunYearlyModel(const DialogueValues& dialogue, float decayConstant, ModelArray& parameterTable,
-                    ForestPools& pools, ModelArray& yearEndSnapshot, float& totalAmount) {
-  const float& entranceMode = dialogue.entranceMode;
-  const float& initialConcentration = dialogue.initialConcentration;
-  const float& increaseCoefficient = dialogue.increaseCoefficient;
-  const float& prognosisYears = dialogue.prognosisYears;
+void SetUpParameters(ForestModel& model) {
+  model.decayConstant = 0.00012;
+  for (int entry = 2; entry <= ParameterTable::kLastEntry; ++entry) ReadDataNumber(model.Entry(entry));
+}
 
-  float& atmosphericConcentration = parameterTable[kAtmosphericConcentration];
-  const float& leafStock = parameterTable[kLeafStock];
-  const float& woodIncrement = parameterTable[kWoodIncrement];
-  const float& woodTurnover = parameterTable[kWoodTurnover];
-  const float& woodStock = parameterTable[kWoodStock];
-  const float& rootIncrement = parameterTable[kRootIncrement];
-  const float& rootTurnover = parameterTable[kRootTurnover];
-  const float& rootStock = parameterTable[kRootStock];
-  const float& rootShareA0 = parameterTable[kRootShareA0];
-  const float& rootHumificationA0 = parameterTable[kRootHumificationA0];
-  const float& rootShareA1 = parameterTable[kRootShareA1];
-  const float& rootHumificationA1 = parameterTable[kRootHumificationA1];
-  const float& rootShareA2 = parameterTable[kRootShareA2];
-  const float& rootHumificationA2 = parameterTable[kRootHumificationA2];
-  const float& rootShareA2B = parameterTable[kRootShareA2B];
-  const float& rootHumificationA2B = parameterTable[kRootHumificationA2B];
-  const float& leafLitterHumification = parameterTable[kLeafLitterHumification];
-  const float& woodDebrisHumification = parameterTable[kWoodDebrisHumification];
-  const float& transferA0 = parameterTable[kTransferA0];
-  const float& carbonStockA0 = parameterTable[kCarbonStockA0];
-  const float& transferA1 = parameterTable[kTransferA1];
-  const float& carbonStockA1 = parameterTable[kCarbonStockA1];
-  const float& transferA2 = parameterTable[kTransferA2];
-  const float& carbonStockA2 = parameterTable[kCarbonStockA2];
-  const float& transferA2B = parameterTable[kTransferA2B];
-  const float& carbonStockA2B = parameterTable[kCarbonStockA2B];
-  const float& totalLossRateA0 = parameterTable[kTotalLossRateA0];
-  const float& totalLossRateA1 = parameterTable[kTotalLossRateA1];
-  const float& totalLossRateA2 = parameterTable[kTotalLossRateA2];
-  const float& totalLossRateA2B = parameterTable[kTotalLossRateA2B];
-  const float& leafLitterDecomposition = parameterTable[kLeafLitterDecomposition];
-  const float& woodDebrisDecomposition = parameterTable[kWoodDebrisDecomposition];
-  const float& rootDecompositionA0 = parameterTable[kRootDecompositionA0];
-  const float& rootDecompositionA1 = parameterTable[kRootDecompositionA1];
-  const float& rootDecompositionA2 = parameterTable[kRootDecompositionA2];
-  const float& rootDecompositionA2B = parameterTable[kRootDecompositionA2B];
+void RunYearlyModel(const DialogueValues& dialogue, ForestModel& m) {
+  // Before the first year the leaves take the air of that moment: the typed concentration
+  // in mode 1; with a concentration that changes in time, the air of t = 0 (entry 1 is not
+  // set yet in that mode).
+  m.leafPool = m.atmosphericConcentration * m.leafStock;
+  if (dialogue.entranceMode == 2) m.leafPool = dialogue.initialConcentration * m.leafStock;
 
-  float& leafPool = pools.leafPool;
-  float& woodPool = pools.woodPool;
-  float& rootPool = pools.rootPool;
-  float& leafLitterPool = pools.leafLitterPool;
-  float& woodDebrisPool = pools.woodDebrisPool;
-  float& rootDebrisPool = pools.rootDebrisPool;
-  float& horizonA0 = pools.horizonA0;
-  float& horizonA1 = pools.horizonA1;
-  float& horizonA2 = pools.horizonA2;
-  float& horizonA2B = pools.horizonA2B;
-
-  leafPool = (float)((double)atmosphericConcentration * (double)leafStock);
-  END_STATEMENT();
-  // With a concentration that changes in time the leaves start with the air of t = 0
-  // (entry 1 is not set yet in this mode).
-  if (entranceMode == 2) {
-    leafPool = (float)((double)initialConcentration * (double)leafStock);
-    END_STATEMENT();
-  }
-  END_STATEMENT();
-
-  // The year counter is a model quantity: it counts exactly up to 2^24 and no further,
-  // so the forecast ends after that many years however many are asked for.
-  const float kLastCountableYear = 16777216.0f;
-  const float lastYear = prognosisYears;
-  for (float year = 1; year <= lastYear; year = (float)((double)year + 1)) {
-    if (entranceMode == 2) {
-      atmosphericConcentration = (float)((double)initialConcentration + ((double)increaseCoefficient * (double)year));
-      END_STATEMENT();
+  for (Single year = 1; year <= dialogue.prognosisYears; year = year + 1) {
+    HonourStopAndPause();
+    if (dialogue.entranceMode == 2) {
+      m.atmosphericConcentration = dialogue.initialConcentration + (dialogue.increaseCoefficient * year);
     }
-    END_STATEMENT();
-
-    // The fluxes of the year, all from the pools as they stand at its start. C++ works
-    // + - and * / from left to right, as the formulas are written.
-    float leafUptake = (float)((double)atmosphericConcentration * (double)leafStock);
-    END_STATEMENT();
-    float leafFall = leafUptake;
-    END_STATEMENT();
-    float woodUptake = (float)((double)atmosphericConcentration * (double)woodIncrement);
-    END_STATEMENT();
-    // A compartment without carbon stock has nothing to turn over.
-    float woodToDebris = 0;
-    END_STATEMENT();
-    if (woodStock != 0) {
-      woodToDebris = (float)(((double)woodTurnover * (double)woodPool) / (double)woodStock);
-      END_STATEMENT();
-    }
-    END_STATEMENT();
-    float rootUptake = (float)((double)atmosphericConcentration * (double)rootIncrement);
-    END_STATEMENT();
-    float rootDebrisToA0 =
-        (float)((double)rootDecompositionA0 * ((double)rootShareA0 * (double)rootHumificationA0) * (double)rootDebrisPool);
-    END_STATEMENT();
-    float rootDebrisToA1 =
-        (float)((double)rootDecompositionA1 * ((double)rootShareA1 * (double)rootHumificationA1) * (double)rootDebrisPool);
-    END_STATEMENT();
-    float rootDebrisToA2 =
-        (float)((double)rootDecompositionA2 * ((double)rootShareA2 * (double)rootHumificationA2) * (double)rootDebrisPool);
-    END_STATEMENT();
-    float rootDebrisToA2B = (float)((double)rootDecompositionA2B * ((double)rootShareA2B * (double)rootHumificationA2B) *
-                                    (double)rootDebrisPool);
-    END_STATEMENT();
-    float rootToDebris = 0;
-    END_STATEMENT();
-    if (rootStock != 0) {
-      rootToDebris = (float)(((double)rootTurnover * (double)rootPool) / (double)rootStock);
-      END_STATEMENT();
-    }
-    END_STATEMENT();
-    float leafLitterToA0 =
-        (float)(((double)leafLitterDecomposition * (double)leafLitterHumification) * (double)leafLitterPool);
-    END_STATEMENT();
-    float leafLitterLoss =
-        (float)(((double)leafLitterDecomposition * (1 - (double)leafLitterHumification)) * (double)leafLitterPool);
-    END_STATEMENT();
-    float woodDebrisToA0 =
-        (float)(((double)woodDebrisDecomposition * (double)woodDebrisHumification) * (double)woodDebrisPool);
-    END_STATEMENT();
-    float woodDebrisLoss =
-        (float)(((double)woodDebrisDecomposition * (1 - (double)woodDebrisHumification)) * (double)woodDebrisPool);
-    END_STATEMENT();
-    float rootLossRateA0 = (float)((double)rootDecompositionA0 * ((double)rootShareA0 * (1 - (double)rootHumificationA0)));
-    END_STATEMENT();
-    float rootLossRateA1 = (float)((double)rootDecompositionA1 * ((double)rootShareA1 * (1 - (double)rootHumificationA1)));
-    END_STATEMENT();
-    float rootLossRateA2 = (float)((double)rootDecompositionA2 * ((double)rootShareA2 * (1 - (double)rootHumificationA2)));
-    END_STATEMENT();
-    float rootLossRateA2B =
-        (float)((double)rootDecompositionA2B * ((double)rootShareA2B * (1 - (double)rootHumificationA2B)));
-    END_STATEMENT();
-    float rootDebrisLoss =
-        (float)(((double)rootLossRateA0 + (double)rootLossRateA1 + (double)rootLossRateA2 + (double)rootLossRateA2B) *
-                (double)rootDebrisPool);
-    END_STATEMENT();
-    float a0ToA1 = (float)(((double)transferA0 * (double)horizonA0) / (double)carbonStockA0);
-    END_STATEMENT();
-    float a0Loss = (float)(((double)totalLossRateA0 - (double)transferA0) * (double)horizonA0);
-    END_STATEMENT();
-    float a1ToA2 = (float)(((double)transferA1 * (double)horizonA1) / (double)carbonStockA1);
-    END_STATEMENT();
-    float a1Loss = (float)(((double)totalLossRateA1 - (double)transferA1) * (double)horizonA1);
-    END_STATEMENT();
-    float a2ToA2B = (float)(((double)transferA2 * (double)horizonA2) / (double)carbonStockA2);
-    END_STATEMENT();
-    float a2Loss = (float)(((double)totalLossRateA2 - (double)transferA2) * (double)horizonA2);
-    END_STATEMENT();
-    float a2bOutflow = (float)(((double)transferA2B * (double)horizonA2B) / (double)carbonStockA2B);
-    END_STATEMENT();
-    float a2bLoss = (float)(((double)totalLossRateA2B - (double)transferA2B) * (double)horizonA2B);
-    END_STATEMENT();
-    float woodDecay = (float)((double)decayConstant * (double)woodPool);
-    END_STATEMENT();
-    float rootDecay = (float)((double)decayConstant * (double)rootPool);
-    END_STATEMENT();
-    float leafLitterDecay = (float)((double)decayConstant * (double)leafLitterPool);
-    END_STATEMENT();
-    float woodDebrisDecay = (float)((double)decayConstant * (double)woodDebrisPool);
-    END_STATEMENT();
-    float rootDebrisDecay = (float)((double)decayConstant * (double)rootDebrisPool);
-    END_STATEMENT();
-    float a0Decay = (float)((double)decayConstant * (double)horizonA0);
-    END_STATEMENT();
-    float a1Decay = (float)((double)decayConstant * (double)horizonA1);
-    END_STATEMENT();
-    float a2Decay = (float)((double)decayConstant * (double)horizonA2);
-    END_STATEMENT();
-    float a2bDecay = (float)((double)decayConstant * (double)horizonA2B);
-    END_STATEMENT();
-
-    // The updates: each pool from its own value and the year's fluxes.
-    leafPool = (float)((double)leafPool + (double)leafUptake - (double)leafFall);
-    END_STATEMENT();
-    woodPool = (float)((double)woodPool + (double)woodUptake - (double)woodToDebris - (double)woodDecay);
-    END_STATEMENT();
-    rootPool = (float)((double)rootPool + (double)rootUptake - (double)rootToDebris - (double)rootDecay);
-    END_STATEMENT();
-    leafLitterPool = (float)((double)leafLitterPool + (double)leafFall - (double)leafLitterToA0 -
-                             (double)leafLitterLoss - (double)leafLitterDecay);
-    END_STATEMENT();
-    woodDebrisPool = (float)((double)woodDebrisPool + (double)woodToDebris - (double)woodDebrisToA0 -
-                             (double)woodDebrisLoss - (double)woodDebrisDecay);
-    END_STATEMENT();
-    rootDebrisPool = (float)((double)rootDebrisPool + (double)rootToDebris - (double)rootDebrisToA0 -
-                             (double)rootDebrisToA1 - (double)rootDebrisToA2 - (double)rootDebrisToA2B -
-                             (double)rootDebrisLoss - (double)rootDebrisDecay);
-    END_STATEMENT();
-    horizonA0 = (float)((double)horizonA0 + (double)leafLitterToA0 + (double)woodDebrisToA0 - (double)a0ToA1 -
-                        (double)a0Loss + (double)rootDebrisToA0 - (double)a0Decay);
-    END_STATEMENT();
-    horizonA1 = (float)((double)horizonA1 + (double)a0ToA1 - (double)a1ToA2 - (double)a1Loss + (double)rootDebrisToA1 -
-                        (double)a1Decay);
-    END_STATEMENT();
-    horizonA2 = (float)((double)horizonA2 + (double)a1ToA2 - (double)a2ToA2B - (double)a2Loss + (double)rootDebrisToA2 -
-                        (double)a2Decay);
-    END_STATEMENT();
-    horizonA2B = (float)((double)horizonA2B + (double)a2ToA2B - (double)a2bOutflow - (double)a2bLoss +
-                         (double)rootDebrisToA2B - (double)a2bDecay);
-    END_STATEMENT();
+    m.ComputeFluxes();
+    m.UpdatePools();
     // With a concentration that changes in time the leaves hold the C-14 of this year's air.
-    if (entranceMode == 2) {
-      leafPool = leafUptake;
-      END_STATEMENT();
-    }
-    END_STATEMENT();
-
-    yearEndSnapshot[1] = leafPool;
-    END_STATEMENT();
-    yearEndSnapshot[2] = woodPool;
-    END_STATEMENT();
-    yearEndSnapshot[3] = rootPool;
-    END_STATEMENT();
-    yearEndSnapshot[4] = leafLitterPool;
-    END_STATEMENT();
-    yearEndSnapshot[5] = woodDebrisPool;
-    END_STATEMENT();
-    yearEndSnapshot[6] = rootDebrisPool;
-    END_STATEMENT();
-    yearEndSnapshot[7] = horizonA0;
-    END_STATEMENT();
-    yearEndSnapshot[8] = horizonA1;
-    END_STATEMENT();
-    yearEndSnapshot[9] = horizonA2;
-    END_STATEMENT();
-    yearEndSnapshot[10] = horizonA2B;
-    END_STATEMENT();
-
-    if (year == kLastCountableYear) break;
-    END_STATEMENT();
+    if (dialogue.entranceMode == 2) m.leafPool = m.leafUptake;
+    m.TakeSnapshot();
+    if (year == kLargestCount) break;  // the counter cannot go further
   }
-  END_STATEMENT();
 
-  totalAmount = 0;
-  END_STATEMENT();
-  for (int entry = 1; entry <= kSnapshotTop; ++entry) {
-    totalAmount = (float)((double)totalAmount + (double)yearEndSnapshot[entry]);
-    END_STATEMENT();
-  }
+  m.totalAmount = 0;
+  for (int entry = 1; entry <= 10; ++entry) m.totalAmount = m.totalAmount + m.yearEndSnapshot(entry);
+}
+
+void ForestModel::ComputeFluxes() {
+  leafUptake = atmosphericConcentration * leafStock;
+  leafFall = leafUptake;
+  woodUptake = atmosphericConcentration * woodIncrement;
+  // A compartment without carbon stock has nothing to turn over.
+  woodToDebris = 0;
+  if (woodStock != 0) woodToDebris = (woodTurnover * woodPool) / woodStock;
+  rootUptake = atmosphericConcentration * rootIncrement;
+  rootDebrisToA0 = rootDecompositionA0 * (rootShareA0 * rootHumificationA0) * rootDebrisPool;
+  rootDebrisToA1 = rootDecompositionA1 * (rootShareA1 * rootHumificationA1) * rootDebrisPool;
+  rootDebrisToA2 = rootDecompositionA2 * (rootShareA2 * rootHumificationA2) * rootDebrisPool;
+  rootDebrisToA2B = rootDecompositionA2B * (rootShareA2B * rootHumificationA2B) * rootDebrisPool;
+  rootToDebris = 0;
+  if (rootStock != 0) rootToDebris = (rootTurnover * rootPool) / rootStock;
+  leafLitterToA0 = (leafLitterDecomposition * leafLitterHumification) * leafLitterPool;
+  leafLitterLoss = (leafLitterDecomposition * (1 - leafLitterHumification)) * leafLitterPool;
+  woodDebrisToA0 = (woodDebrisDecomposition * woodDebrisHumification) * woodDebrisPool;
+  woodDebrisLoss = (woodDebrisDecomposition * (1 - woodDebrisHumification)) * woodDebrisPool;
+  rootLossRateA0 = rootDecompositionA0 * (rootShareA0 * (1 - rootHumificationA0));
+  rootLossRateA1 = rootDecompositionA1 * (rootShareA1 * (1 - rootHumificationA1));
+  rootLossRateA2 = rootDecompositionA2 * (rootShareA2 * (1 - rootHumificationA2));
+  rootLossRateA2B = rootDecompositionA2B * (rootShareA2B * (1 - rootHumificationA2B));
+  rootDebrisLoss = (((rootLossRateA0 + rootLossRateA1) + rootLossRateA2) + rootLossRateA2B) * rootDebrisPool;
+  a0ToA1 = (transferA0 * horizonA0) / carbonStockA0;
+  a0Loss = (totalLossRateA0 - transferA0) * horizonA0;
+  a1ToA2 = (transferA1 * horizonA1) / carbonStockA1;
+  a1Loss = (totalLossRateA1 - transferA1) * horizonA1;
+  a2ToA2B = (transferA2 * horizonA2) / carbonStockA2;
+  a2Loss = (totalLossRateA2 - transferA2) * horizonA2;
+  a2bOutflow = (transferA2B * horizonA2B) / carbonStockA2B;
+  a2bLoss = (totalLossRateA2B - transferA2B) * horizonA2B;
+  woodDecay = decayConstant * woodPool;
+  rootDecay = decayConstant * rootPool;
+  leafLitterDecay = decayConstant * leafLitterPool;
+  woodDebrisDecay = decayConstant * woodDebrisPool;
+  rootDebrisDecay = decayConstant * rootDebrisPool;
+  a0Decay = decayConstant * horizonA0;
+  a1Decay = decayConstant * horizonA1;
+  a2Decay = decayConstant * horizonA2;
+  a2bDecay = decayConstant * horizonA2B;
+}
+
+// Each pool from its own value and the year's fluxes.
+void ForestModel::UpdatePools() {
+  leafPool = leafPool + leafUptake - leafFall;
+  woodPool = woodPool + woodUptake - woodToDebris - woodDecay;
+  rootPool = rootPool + rootUptake - rootToDebris - rootDecay;
+  leafLitterPool = leafLitterPool + leafFall - leafLitterToA0 - leafLitterLoss - leafLitterDecay;
+  woodDebrisPool = woodDebrisPool + woodToDebris - woodDebrisToA0 - woodDebrisLoss - woodDebrisDecay;
+  rootDebrisPool = rootDebrisPool + rootToDebris - rootDebrisToA0 - rootDebrisToA1 - rootDebrisToA2 -
+                   rootDebrisToA2B - rootDebrisLoss - rootDebrisDecay;
+  horizonA0 = horizonA0 + leafLitterToA0 + woodDebrisToA0 - a0ToA1 - a0Loss + rootDebrisToA0 - a0Decay;
+  horizonA1 = horizonA1 + a0ToA1 - a1ToA2 - a1Loss + rootDebrisToA1 - a1Decay;
+  horizonA2 = horizonA2 + a1ToA2 - a2ToA2B - a2Loss + rootDebrisToA2 - a2Decay;
+  horizonA2B = horizonA2B + a2ToA2B - a2bOutflow - a2bLoss + rootDebrisToA2B - a2bDecay;
+}
+
+void ForestModel::TakeSnapshot() {
+  yearEndSnapshot(1) = leafPool;
+  yearEndSnapshot(2) = woodPool;
+  yearEndSnapshot(3) = rootPool;
+  yearEndSnapshot(4) = leafLitterPool;
+  yearEndSnapshot(5) = woodDebrisPool;
+  yearEndSnapshot(6) = rootDebrisPool;
+  yearEndSnapshot(7) = horizonA0;
+  yearEndSnapshot(8) = horizonA1;
+  yearEndSnapshot(9) = horizonA2;
+  yearEndSnapshot(10) = horizonA2B;
 }
 
 }  // namespace sylvanor

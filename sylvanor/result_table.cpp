@@ -2,71 +2,44 @@
 #include <string>
 
 #include "forest_model.h"
-#include "print_forms.h"
 
 namespace sylvanor {
 
 using namespace con;
 
-void ShowResultTable(const ForestPools& pools, float totalAmount) {
+void ShowResultTable(const ForestPools& pools, Single totalAmount) {
   ClearScreen();
-  END_STATEMENT();
-  PrintPlainLine("    C-14 accumulation in the deciduous forest components");
-  END_STATEMENT();
+  PrintLine("    C-14 accumulation in the deciduous forest components");
   PrintEmptyLine();
-  END_STATEMENT();
-  PrintPlainLine(" Component:             C-14 (Bq/sq.m)");
-  END_STATEMENT();
+  PrintLine(" Component:             C-14 (Bq/sq.m)");
   PrintEmptyLine();
-  END_STATEMENT();
-  PrintNumberRow(" Leaves             ##########.##", pools.leafPool);
-  END_STATEMENT();
-  PrintNumberRow(" Trunk, branches    ##########.##", pools.woodPool);
-  END_STATEMENT();
-  PrintNumberRow(" Roots              ##########.##", pools.rootPool);
-  END_STATEMENT();
+  PrintUsing(" Leaves             ##########.##", pools.leafPool, 1);
+  PrintUsing(" Trunk, branches    ##########.##", pools.woodPool, 1);
+  PrintUsing(" Roots              ##########.##", pools.rootPool, 1);
   // The plant debris is shown as one: leaf litter, woody debris and root debris.
-  PrintNumberRow(" Plant debris       ##########.##",
-                 (float)((double)pools.leafLitterPool + (double)pools.woodDebrisPool + (double)pools.rootDebrisPool));
-  END_STATEMENT();
-  PrintPlainLine(" Organic matter of the following soil horizons:");
-  END_STATEMENT();
-  PrintNumberRow(" A0                 ##########.##", pools.horizonA0);
-  END_STATEMENT();
-  PrintNumberRow(" A1                 ##########.##", pools.horizonA1);
-  END_STATEMENT();
-  PrintNumberRow(" A2                 ##########.##", pools.horizonA2);
-  END_STATEMENT();
-  PrintNumberRow(" A2B                ##########.##", pools.horizonA2B);
-  END_STATEMENT();
-  PrintPlainLine("----------------------------------");
-  END_STATEMENT();
-  PrintNumberRow(" Total amount       ##########.##", totalAmount);
-  END_STATEMENT();
+  PrintUsing(" Plant debris       ##########.##", pools.leafLitterPool + pools.woodDebrisPool + pools.rootDebrisPool, 1);
+  PrintLine(" Organic matter of the following soil horizons:");
+  PrintUsing(" A0                 ##########.##", pools.horizonA0, 1);
+  PrintUsing(" A1                 ##########.##", pools.horizonA1, 1);
+  PrintUsing(" A2                 ##########.##", pools.horizonA2, 1);
+  PrintUsing(" A2B                ##########.##", pools.horizonA2B, 1);
+  PrintLine("----------------------------------");
+  PrintUsing(" Total amount       ##########.##", totalAmount, 1);
   PrintEmptyLine();
-  END_STATEMENT();
 }
 
 void WaitForEnter() {
   std::string keyText;
-  float keyCode = 0;
+  Single keyCode = 0;
 
-  PrintPlainLine("                      (press ENTER to continue)");
-  END_STATEMENT();
+  PrintLine("                      (press ENTER to continue)");
   // Keys typed earlier count: an Enter already in the ring ends the wait at once.
   do {
     keyText = "";
-    END_STATEMENT();
-    while (keyText == "") {
-      keyText = ReadKeyNoWait();
-      END_STATEMENT();
-    }
+    while (keyText.empty()) keyText = ReadKeyNoWait();
     keyCode = GetFirstCharCode(keyText);
-    END_STATEMENT();
   } while (!(keyCode == 13));
-  END_STATEMENT();
   ClearScreen();
-  END_STATEMENT();
 }
 
 }  // namespace sylvanor

@@ -5,19 +5,15 @@
 namespace sylvanor {
 
 void RunForestModel() {
-  float decayConstant = 0;
-  con::ModelArray parameterTable(kParameterTableTop);
+  ForestModel model;
   DialogueValues dialogue;
-  ForestPools pools;
-  con::ModelArray yearEndSnapshot(kSnapshotTop);
-  float totalAmount = 0;
 
   ShowStartScreens();
-  SetUpParameters(decayConstant, parameterTable);
-  AskProductionCharacteristics(dialogue, parameterTable);
-  AskEntranceConditions(dialogue, parameterTable);
-  RunYearlyModel(dialogue, decayConstant, parameterTable, pools, yearEndSnapshot, totalAmount);
-  ShowResultTable(pools, totalAmount);
+  SetUpParameters(model);
+  AskProductionCharacteristics(dialogue, model);
+  AskEntranceConditions(dialogue, model);
+  RunYearlyModel(dialogue, model);
+  ShowResultTable(model, model.totalAmount);
   WaitForEnter();
   con::EndProgram();
 }

@@ -8,12 +8,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "errors.h"
+
 namespace con {
 namespace {
 
-constexpr int kErrSyntax = 2;
-constexpr int kErrOutOfData = 4;
-constexpr int kErrOverflow = 6;
 constexpr int kSignificant = 17;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -61,7 +60,7 @@ int ParseNumber(const char* p, const char* end, float& out) {
     }
     if (expNegative) exponent = -exponent;
   }
-  if (p != end) return kErrSyntax;
+  if (p != end) return kSyntaxError;
 
   double value = 0.0;
   if (count > 0) {
@@ -72,7 +71,7 @@ int ParseNumber(const char* p, const char* end, float& out) {
     value = std::strtod(text.c_str(), nullptr);
   }
   const float narrowed = static_cast<float>(value);
-  if (std::isinf(narrowed)) return kErrOverflow;
+  if (std::isinf(narrowed)) return kOverflow;
   out = negative ? -narrowed : narrowed;
   return 0;
 }
@@ -80,14 +79,14 @@ int ParseNumber(const char* p, const char* end, float& out) {
 }  // namespace
 
 int DataList::ReadNumber(float& out) {
-  if (AtEnd()) return kErrOutOfData;
+  if (AtEnd()) return kOutOfData;
   std::size_t comma = text_.find(',', pos_);
   if (comma == std::string::npos) comma = text_.size();
   const char* begin = text_.data() + pos_;
   const char* end = text_.data() + comma;
   const char* q = begin;
   while (q < end && *q == ' ') ++q;
-  if (q < end && *q == '"') return kErrSyntax;  // a quoted item is text
+  if (q < end && *q == '"') return kSyntaxError;  // a quoted item is text
   const int error = ParseNumber(begin, end, out);
   if (error != 0) return error;
   pos_ = comma < text_.size() ? comma + 1 : comma;
@@ -95,7 +94,7 @@ int DataList::ReadNumber(float& out) {
 }
 
 int DataList::ReadString(std::string& out) {
-  if (AtEnd()) return kErrOutOfData;
+  if (AtEnd()) return kOutOfData;
   std::size_t start = pos_;
   while (start < text_.size() && text_[start] == ' ') ++start;
   if (start < text_.size() && text_[start] == '"') {

@@ -1,37 +1,43 @@
 #include "console/model_array.h"
 
 #include <cstdint>
+#include <cstdlib>
+
+#include "errors.h"
+#include "runtime.h"
 
 namespace con {
 
-void ModelArray::Allocate(double upperBound, double columns) {
-  double rows = SubscriptOf(upperBound) + 1;
+void Subscript::OutOfRange() const {
+  RaiseError(kSubscriptOutOfRange);
+  failed_ = true;
+}
+
+void Subscript::EndFailedStatement(int line) { EndStatement(line); }
+
+DynamicModelArray2D::DynamicModelArray2D(Single rowUpper, std::size_t columnUpper)
+    : columns_(columnUpper + 1) {
+  const double rows = std::nearbyint(static_cast<double>(rowUpper)) + 1;
   // Fewer than no rows (or a bound that is not a number) cannot be had.
-  if (!(rows >= 0) || !(columns >= 0)) CriticalError(1);
-  if (rows == 0 || columns == 0) {
-    columns_ = columns > 0 ? static_cast<std::size_t>(columns) : 1;
-    return;
-  }
+  if (!(rows >= 0)) CriticalError(kCriticalArrayStorage);
+  if (rows == 0) return;
   // The size is worked out in double first, so that no request wraps around.
-  double elements = rows * columns;
-  if (elements * sizeof(float) > static_cast<double>(PTRDIFF_MAX)) CriticalError(1);
-  std::size_t count = static_cast<std::size_t>(elements);
-  data_ = static_cast<float*>(std::calloc(count, sizeof(float)));
-  if (data_ == nullptr) CriticalError(1);
-  size_ = count;
-  columns_ = static_cast<std::size_t>(columns);
+  const double elements = rows * static_cast<double>(columns_);
+  if (elements * sizeof(Single) > static_cast<double>(PTRDIFF_MAX)) CriticalError(kCriticalArrayStorage);
+  // calloc: zero bytes are the model quantity 0, and untouched pages cost no memory.
+  elements_ = static_cast<Single*>(std::calloc(static_cast<std::size_t>(elements), sizeof(Single)));
+  if (elements_ == nullptr) CriticalError(kCriticalArrayStorage);
+  rows_ = static_cast<std::size_t>(rows);
 }
 
-float& ModelArray::OutOfRange() {
-  RaiseError(9);
-  sink_ = size_ ? data_[0] : 0.0f;
-  return sink_;
-}
+DynamicModelArray2D::~DynamicModelArray2D() { std::free(elements_); }
 
-float& ModelArray2D::OutOfRange2D(std::size_t row, std::size_t entry) {
-  RaiseError(9);
-  std::size_t i = row * columns_ + entry;
-  sink_ = i < size_ ? data_[i] : 0.0f;
+Single& DynamicModelArray2D::OutOfRange(const Subscript& row, const Subscript& entry, bool rowOk,
+                                        bool entryOk) {
+  (rowOk ? entry : row).OutOfRange();
+  const std::size_t r = rowOk ? row.Index() : 0;
+  const std::size_t e = entryOk ? entry.Index() : 0;
+  sink_ = rows_ != 0 ? elements_[r * columns_ + e] : Single();
   return sink_;
 }
 

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "errors.h"
+
 namespace con {
 
 double PowerOf(double base, double exponent, int* error) {
   // NaN is no whole number either; infinities count as whole (std::pow handles them).
   if (base < 0.0 && !(std::trunc(exponent) == exponent)) {
-    if (error != nullptr) *error = 5;
+    if (error != nullptr) *error = kIllegalFunctionCall;
     return 0.0;
   }
   // The models square with this operator. The library pow is not always correctly

@@ -84,7 +84,8 @@ struct Runtime {
   std::atomic<uint32_t> keyPresses{0};  // every counted key press
 
   // Model thread only.
-  int errorNumber = 0;  // first error of the current statement, 0 when none
+  int errorNumber = 0;     // first error of the current statement, 0 when none
+  int openStatements = 0;  // con::Statement bodies now running
   std::string title = "Untitled";
 };
 
@@ -98,13 +99,18 @@ int RunProgram(Runtime& rt, const std::function<void()>& mainRoutine, const char
 
 // Raises a runtime error in the current statement (the first one counts; 0 or below is 5).
 void RaiseError(int number);
+// The end of a statement: the dialog of the error it raised, unless it is part of a
+// con::Statement body still running (that body's end opens it) or the program is ending.
+void EndStatement(int line);
+// At the start of every console operation: a stop ends the program, Pause waits for the
+// next key. False when the current statement has raised an error: the operation then
+// does nothing.
+bool BeginOperation();
 // The critical error box, then the end of the program.
 [[noreturn]] void CriticalError(int number);
 // Ends the program now if a stop was requested (from waits).
 void CheckStop();
 // Waits until a key is in the ring (or a stop ends the program).
 void WaitForKeyInRing(WaitKind kind);
-
-const char* ErrorMessage(int number);
 
 }  // namespace con

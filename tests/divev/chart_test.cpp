@@ -2,6 +2,7 @@
 // maximum, and the keys that leave it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "divev_runs.h"
@@ -102,30 +103,29 @@ TEST(DivevChart, TitleYearOfFractionalYears) {
 
 // Charts of given profiles, drawn by the chart routine alone.
 struct Profile {
-  float maxPercent;
-  std::vector<float> shares;  // bars 1, 2, ...; the rest 0
+  float maxPercent = 0;
+  std::array<float, 4> shares{};  // bars 1 to 4; the rest 0
 };
 Profile g_profile;
 
 void DrawProfile() {
   const char* labels[] = {"Layer", "Ao",   "0-1",  "1-2",   "2-3",   "3-4",   "4-5",   "5-6",   "6-7",
                           "7-8",   "8-9",  "9-10", "10-11", "11-12", "12-13", "13-14", "14-15"};
-  for (int l = 1; l <= 17; ++l) divev::layerLabels[static_cast<size_t>(l)] = labels[l - 1];
-  con::ModelArray finalProfile(16);
-  for (size_t i = 0; i < g_profile.shares.size(); ++i) finalProfile[static_cast<int>(i + 1)] = g_profile.shares[i];
-  float modelYears = 11;
-  divev::DrawDistributionChart(finalProfile, modelYears, g_profile.maxPercent); END_STATEMENT();
+  for (int l = 1; l <= 17; ++l) divev::layerLabels(l) = labels[l - 1];
+  con::ModelArray<16> finalProfile;
+  for (size_t i = 0; i < g_profile.shares.size(); ++i) finalProfile(static_cast<int>(i + 1)) = g_profile.shares[i];
+  divev::DrawDistributionChart(finalProfile, 11, g_profile.maxPercent);
 }
 
 TEST(DivevChart, BarEndsRoundTiesToEven) {
   const struct {
     Profile profile;
     const char* ticks;
-    std::vector<int> ends;  // bars 1, 2, ...
+    std::array<int, 4> ends;  // bars 1 to 4
   } cases[] = {
       {{50, {50, 25, 12.5f, 0}}, "              10        20        30        40        50", {440, 240, 140, 40}},
       {{80, {80, 12.5f, 13.5f, 0}}, "              16        32        48        64        80", {440, 102, 108, 40}},
-      {{69.98f, {69.98f, 0}}, "              14        28        42        56        70", {440, 40}},
+      {{69.98f, {69.98f, 0, 0, 0}}, "              14        28        42        56        70", {440, 40, 40, 40}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.profile.maxPercent);

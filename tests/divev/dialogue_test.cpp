@@ -133,20 +133,18 @@ TEST(DivevStart, ParameterListIsReadWhole) {
   // The 15 shares and the 17 labels, the quotes of "Layer" dropped.
   Transcript t = RunToEnd("1", "1", "200", "0", 1);
   EXPECT_TRUE(t.dialogs.empty());
-  EXPECT_EQ(divev::layerLabels[0], "");
-  EXPECT_EQ(divev::layerLabels[1], "Layer");
-  EXPECT_EQ(divev::layerLabels[2], "Ao");
-  EXPECT_EQ(divev::layerLabels[3], "0-1");
-  EXPECT_EQ(divev::layerLabels[12], "9-10");
-  EXPECT_EQ(divev::layerLabels[17], "14-15");
+  EXPECT_EQ(divev::layerLabels(0), "");
+  EXPECT_EQ(divev::layerLabels(1), "Layer");
+  EXPECT_EQ(divev::layerLabels(2), "Ao");
+  EXPECT_EQ(divev::layerLabels(3), "0-1");
+  EXPECT_EQ(divev::layerLabels(12), "9-10");
+  EXPECT_EQ(divev::layerLabels(17), "14-15");
 }
 
 // The layer shares of the list, read as the main routine reads them.
-float g_shares[16];
+con::ModelArray<15> g_shares;
 void ReadShares() {
-  for (int i = 1; i <= 15; ++i) {
-    con::ReadDataNumber(g_shares[i]); END_STATEMENT();
-  }
+  for (int i = 1; i <= 15; ++i) con::ReadDataNumber(g_shares(i));
 }
 
 TEST(DivevStart, ParameterListSharesAreNearestSingles) {
@@ -155,7 +153,7 @@ TEST(DivevStart, ParameterListSharesAreNearestSingles) {
   EXPECT_TRUE(t.dialogs.empty());
   const float expected[16] = {0,      0.93f,  0.007f, 0.007f, 0.007f, 0.007f, 0.007f, 0.006f,
                               0.006f, 0.005f, 0.005f, 0.004f, 0.004f, 0.002f, 0.002f, 0.001f};
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g_shares[i], expected[i]) << i;
+  for (int i = 1; i <= 15; ++i) EXPECT_EQ(g_shares(i), expected[i]) << i;
 }
 
 // The soil answer chooses the parameter set: 1 exactly is automorphic, all else hydromorphic.

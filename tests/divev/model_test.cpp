@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "divev_runs.h"
-#include "model_math.h"
+#include "number_text.h"
 
 using namespace divev_test;
 
@@ -81,8 +81,8 @@ TEST(DivevModel, AutomorphicReferencePageRowByRow) {
 
 // Runs of the model alone, without the screen, for the tests below.
 struct ModelRun {
-  float soilType = 1;
-  float density = 200;
+  double soilType = 1;
+  double density = 200;
   int days = 0;  // days simulated from 1 January 1986
 };
 ModelRun g_run;
@@ -91,14 +91,15 @@ divev::MigrationState* g_state = nullptr;
 void RunModelDays() {
   divev::MigrationState& m = *g_state;
   m.depositDensity = g_run.density;
-  divev::SetUpModelRun(m, g_run.soilType);
+  m.soilType = g_run.soilType;
+  divev::SetUpModelRun(m);
   int day = 0;
   for (m.yearIndex = 1; day < g_run.days; m.yearIndex = m.yearIndex + 1)
     for (m.dayOfYear = 1; m.dayOfYear <= 365 && day < g_run.days; m.dayOfYear = m.dayOfYear + 1, ++day)
       divev::DailyStep(m);
 }
 
-void Simulate(divev::MigrationState& m, float soilType, float density, int days) {
+void Simulate(divev::MigrationState& m, double soilType, double density, int days) {
   g_run = {soilType, density, days};
   g_state = &m;
   Transcript t = RunRoutine(&RunModelDays);
@@ -112,26 +113,26 @@ TEST(DivevModel, FalloutDay) {
   EXPECT_EQ(before.canopyStock, 0);
   EXPECT_EQ(before.litterStock, 0);
   for (int k = 1; k <= 15; ++k) {
-    EXPECT_EQ(before.mobileStock[k], 0);
-    EXPECT_EQ(before.boundStock[k], 0);
+    EXPECT_EQ(before.mobileStock(k), 0);
+    EXPECT_EQ(before.boundStock(k), 0);
   }
 
   divev::MigrationState m;
   Simulate(m, 1, 200, 116);
   EXPECT_EQ(m.canopyStock, 160);
-  EXPECT_EQ(con::FormatUsingSingle("##.##", m.litterStock), "39.99");
+  EXPECT_EQ(con::FormatPicture("##.##", static_cast<float>(m.litterStock)).text, "39.99");
   // The litter's transfer reaches layer 1 on the same day, layer 2 not yet.
-  EXPECT_EQ(m.mobileStock[1], static_cast<float>(static_cast<double>(0.0001f) * 40));
-  EXPECT_NEAR(m.mobileStock[1], 0.004, 1e-9);
-  EXPECT_EQ(m.mobileStock[2], 0);
-  EXPECT_EQ(m.boundStock[1], 0);
-  EXPECT_EQ(m.soilTotal, m.mobileStock[1]);
+  EXPECT_EQ(m.mobileStock(1), static_cast<float>(static_cast<double>(0.0001f) * 40));
+  EXPECT_NEAR(m.mobileStock(1), 0.004, 1e-9);
+  EXPECT_EQ(m.mobileStock(2), 0);
+  EXPECT_EQ(m.boundStock(1), 0);
+  EXPECT_EQ(m.soilTotal, m.mobileStock(1));
   EXPECT_EQ(m.cumulativeOutflow, 0);
 }
 
 // 400 gives exactly twice every stock of 200 (doubling is exact), -200 their negatives.
 TEST(DivevModel, LinearInDensity) {
-  for (float soil : {1.0f, 2.0f}) {
+  for (double soil : {1.0, 2.0}) {
     SCOPED_TRACE(soil);
     divev::MigrationState base, twice, negative;
     Simulate(base, soil, 200, 11 * 365);
@@ -144,8 +145,8 @@ TEST(DivevModel, LinearInDensity) {
     EXPECT_EQ(negative.soilTotal, -base.soilTotal);
     EXPECT_EQ(negative.cumulativeOutflow, -base.cumulativeOutflow);
     for (int k = 1; k <= 15; ++k) {
-      EXPECT_EQ(twice.layerTotal[k], 2 * base.layerTotal[k]) << k;
-      EXPECT_EQ(negative.layerTotal[k], -base.layerTotal[k]) << k;
+      EXPECT_EQ(twice.layerTotal(k), 2 * base.layerTotal(k)) << k;
+      EXPECT_EQ(negative.layerTotal(k), -base.layerTotal(k)) << k;
     }
   }
 }
@@ -163,24 +164,16 @@ TEST(DivevModel, DoubleDensitySameTableTwiceTotals) {
 
 // The depth factor x^2 / ((b/2)^2 + x^2) for a = 0, to four decimals, and its bounds.
 // (Run as a routine of the program: its statements need a running console.)
-float g_factor5[16], g_factor7[16], g_bounds[4];
-void ComputeDepthFactors() {
-  float a = 0, b5 = 5, b7 = 7;
-  for (int j = 1; j <= 15; ++j) {
-    float x = static_cast<float>(j);
-    g_factor5[j] = divev::DepthFactor(a, b5, x);
-    g_factor7[j] = divev::DepthFactor(a, b7, x);
-  }
-  float zero = 0, one = 1, three = 3, six = 6;
-  g_bounds[0] = divev::DepthFactor(one, b5, one);    // a >= x
-  g_bounds[1] = divev::DepthFactor(zero, b5, zero);
-  g_bounds[2] = divev::DepthFactor(zero, b5, six);   // x >= b
-  g_bounds[3] = divev::DepthFactor(one, b5, three);
-}
-
 TEST(DivevModel, DepthFactorTable) {
-  Transcript t = RunRoutine(&ComputeDepthFactors);
-  ASSERT_EQ(t.exitCode, 0);
+  double g_factor5[16], g_factor7[16], g_bounds[4];
+  for (int j = 1; j <= 15; ++j) {
+    g_factor5[j] = divev::DepthFactor(0, 5, j);
+    g_factor7[j] = divev::DepthFactor(0, 7, j);
+  }
+  g_bounds[0] = divev::DepthFactor(1, 5, 1);  // a >= x
+  g_bounds[1] = divev::DepthFactor(0, 5, 0);
+  g_bounds[2] = divev::DepthFactor(0, 5, 6);  // x >= b
+  g_bounds[3] = divev::DepthFactor(1, 5, 3);
   const float automorphic[] = {0.1379f, 0.3902f, 0.5902f, 0.7191f, 1, 1, 1};
   const float hydromorphic[] = {0.0755f, 0.2462f, 0.4235f, 0.5664f, 0.6711f, 0.7461f, 1};
   for (int j = 1; j <= 15; ++j) {
@@ -197,24 +190,26 @@ TEST(DivevModel, DepthFactorTable) {
   // With a not 0 the second square is of (b - a) * 0.5 - a: (5 - 1) * 0.5 - 1 = 1, and
   // t = (3 - 1)^2 = 4.
   EXPECT_EQ(g_bounds[3], static_cast<float>(4 / (1.0 + 4)));
+  // Each factor is one rounding of the double quotient to single precision.
+  EXPECT_EQ(g_factor5[1], static_cast<float>(1 / (6.25 + 1)));
 }
 
 // Each 26-April record adds up to 100 within rounding; the last one is the chart's profile.
 divev::MigrationState* g_recordState = nullptr;
-float g_recordYears = 0;
+double g_recordYears = 0;
 void RunRecords() {
   divev::MigrationState& m = *g_recordState;
   divev::YearRecords records(g_recordYears);
-  float soil = 2;
+  m.soilType = 2;
   m.depositDensity = 200;
-  divev::SetUpModelRun(m, soil);
+  divev::SetUpModelRun(m);
   for (m.yearIndex = 1; m.yearIndex <= g_recordYears; m.yearIndex = m.yearIndex + 1)
     for (m.dayOfYear = 1; m.dayOfYear <= 365; m.dayOfYear = m.dayOfYear + 1) {
       divev::DailyStep(m);
       if (m.dayOfYear == 116 && m.yearIndex > 1) {
         divev::RecordProfile(m, records);
         double sum = 0;
-        for (int r = 1; r <= 16; ++r) sum += records.profilePercent(static_cast<int>(m.yearIndex), r);
+        for (int r = 1; r <= 16; ++r) sum += records.profilePercent(m.yearIndex, r);
         EXPECT_NEAR(sum, 100.0, 1e-4) << m.yearIndex;
       }
     }
@@ -226,24 +221,21 @@ TEST(DivevModel, RecordsAddUpTo100AndLastIsFinalProfile) {
   g_recordYears = 4;
   Transcript t = RunRoutine(&RunRecords);
   EXPECT_EQ(t.exitCode, 0);
-  float largest = m.finalProfile[1];
-  for (int r = 2; r <= 16; ++r) largest = std::fmax(largest, m.finalProfile[r]);
+  double largest = m.finalProfile(1);
+  for (int r = 2; r <= 16; ++r) largest = std::fmax(largest, m.finalProfile(r));
   EXPECT_EQ(m.maxPercent, largest);
-  EXPECT_EQ(m.maxPercent, m.finalProfile[1]);  // the litter holds the most here
-  EXPECT_GT(m.finalProfile[16], 0);
+  EXPECT_EQ(m.maxPercent, m.finalProfile(1));  // the litter holds the most here
+  EXPECT_GT(m.finalProfile(16), 0);
 }
 
 // The progress display as the year and day loops drive it: day 365 of 1986, then the first
 // day of 1987, whose " 1 " leaves the last "5" of " 365 " standing.
 void RunProgress() {
-  con::SetScreenMode(9); END_STATEMENT();
-  float year = 1, day = 365;
-  divev::ShowYearLine(year); END_STATEMENT();
-  divev::ShowDayLine(day); END_STATEMENT();
-  year = 2;
-  day = 1;
-  divev::ShowYearLine(year); END_STATEMENT();
-  divev::ShowDayLine(day); END_STATEMENT();
+  con::SetScreenMode(9);
+  divev::ShowYearLine(1);
+  divev::ShowDayLine(365);
+  divev::ShowYearLine(2);
+  divev::ShowDayLine(1);
 }
 
 TEST(DivevModel, ProgressDisplayLeavesFiveStandingOnDayOne) {
@@ -276,34 +268,14 @@ TEST(DivevModel, ModelYearsBelowOneSimulateNothing) {
   }
 }
 
-// The year counter is a float: it cannot pass 2^24, so a loop bounded above that ends after
-// the year 16,777,216 instead of repeating it forever.
-TEST(DivevModel, YearCounterStopsWhereFloatStopsCounting) {
-  float counter = 16777215;
-  EXPECT_TRUE(divev::AdvanceCounter(counter));
+// The year counter is a model quantity: it counts one by one up to 2^24 and no further,
+// which is why the year loops make their last pass there.
+TEST(DivevModel, YearCounterCountsToTwoToThe24AndNoFurther) {
+  con::Single counter = con::kLargestCount - 1;
+  counter = counter + 1;
   EXPECT_EQ(counter, 16777216);
-  EXPECT_FALSE(divev::AdvanceCounter(counter));
+  counter = counter + 1;
   EXPECT_EQ(counter, 16777216);
-
-  const float bound = 1e9f;
-  int passes = 0;
-  float last = 0;
-  for (float y = 16777210; y <= bound;) {
-    ++passes;
-    last = y;
-    if (!divev::AdvanceCounter(y)) break;
-    ASSERT_LT(passes, 100);
-  }
-  EXPECT_EQ(passes, 7);
-  EXPECT_EQ(last, 16777216);
-
-  // Below 2^24 the counter runs the usual way, fractional bounds included.
-  passes = 0;
-  for (float y = 1; y <= 3.6f;) {
-    ++passes;
-    if (!divev::AdvanceCounter(y)) break;
-  }
-  EXPECT_EQ(passes, 3);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "divev.h"
 #include "migration_model.h"
 #include "model_adapters.h"
-#include "model_math.h"
 #include "number_input.h"
 #include "reference_files.h"
 #include "runtime.h"
@@ -16,21 +15,25 @@ namespace {
 using namespace divev;
 
 // The answers as the number input fields store them, and what the stage writes.
-float g_soilType = 0;
-float g_depositDensity = 0;
-float g_prognosisYears = 0;
+con::Single g_soilType;
+con::Single g_depositDensity;
+con::Single g_prognosisYears;
 StageRun* g_run = nullptr;
 
-void WriteArray(StateWriter& w, const char* name, con::ModelArray& a) {
-  for (std::size_t i = 0; i < a.Size(); ++i) w.Element(name, i, a[static_cast<int>(i)]);
+template <std::size_t Upper>
+void WriteArray(StateWriter& w, const char* name, con::ModelArray<Upper>& a) {
+  for (std::size_t i = 0; i <= Upper; ++i) w.Element(name, i, a(static_cast<int>(i)));
 }
 
-void WriteState(MigrationState& m, YearRecords& records, float soilType, float prognosisYears,
-                float modelYears) {
+void WriteArray(StateWriter& w, const char* name, con::DynamicModelArray& a) {
+  for (std::size_t i = 0; i < a.Size(); ++i) w.Element(name, i, a(static_cast<int>(i)));
+}
+
+void WriteState(MigrationState& m, YearRecords& records) {
   StateWriter w;
-  w.Value("soilType", soilType);
-  w.Value("prognosisYears", prognosisYears);
-  w.Value("modelYears", modelYears);
+  w.Value("soilType", m.soilType);
+  w.Value("prognosisYears", m.prognosisYears);
+  w.Value("modelYears", m.modelYears);
 
   w.Value("depositDensity", m.depositDensity);
   w.Value("decayConstant", m.decayConstant);
@@ -50,9 +53,7 @@ void WriteState(MigrationState& m, YearRecords& records, float soilType, float p
   w.Value("cumulativeOutflow", m.cumulativeOutflow);
   w.Value("yearIndex", m.yearIndex);
   w.Value("dayOfYear", m.dayOfYear);
-  w.Value("layerNumber", m.layerNumber);
   w.Value("maxPercent", m.maxPercent);
-  w.Value("entry", m.entry);
   WriteArray(w, "mobileStock", m.mobileStock);
   WriteArray(w, "boundStock", m.boundStock);
   WriteArray(w, "convectiveFlux", m.convectiveFlux);
@@ -71,31 +72,16 @@ void WriteState(MigrationState& m, YearRecords& records, float soilType, float p
   g_run->completed = true;
 }
 
-// The model stage of RunMigrationModel, statement for statement, after the dialogue. The
-// progress display ("Please wait" and the year and day lines) is left out: it only prints
-// and touches none of the state.
+// The model stage of RunMigrationModel after the dialogue, as RunMigrationModel runs it.
 void ModelStage() {
-  MigrationState model;
-  float soilType = g_soilType;
-  float prognosisYears = g_prognosisYears;
-  float modelYears = 0;
-  model.depositDensity = g_depositDensity;
-
-  modelYears = D(prognosisYears) + 1; END_STATEMENT();
-  YearRecords records(modelYears); END_STATEMENT();
-  SetUpModelRun(model, soilType); END_STATEMENT();
-
-  for (model.yearIndex = 1; model.yearIndex <= modelYears;) {
-    for (model.dayOfYear = 1; model.dayOfYear <= 365; model.dayOfYear = F(D(model.dayOfYear) + 1)) {
-      DailyStep(model); END_STATEMENT();
-      if (model.dayOfYear == 116 && model.yearIndex > 1) {
-        RecordProfile(model, records); END_STATEMENT();
-      }
-    }
-    if (!AdvanceCounter(model.yearIndex)) break;
-  }
-
-  WriteState(model, records, soilType, prognosisYears, modelYears);
+  MigrationState m;
+  m.soilType = g_soilType;
+  m.depositDensity = g_depositDensity;
+  m.prognosisYears = g_prognosisYears;
+  m.modelYears = m.prognosisYears + 1;
+  YearRecords records(m.modelYears);
+  RunDailyModel(m, records);
+  WriteState(m, records);
 }
 
 }  // namespace

@@ -45,20 +45,20 @@ inline std::vector<std::string> Lines(const std::string& text) {
 }
 
 // A model quantity as a hexadecimal float: every bit of it shows.
-inline std::string Hex(float v) {
+inline std::string Hex(double v) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%a", static_cast<double>(v));
+  std::snprintf(buf, sizeof buf, "%a", v);
   return buf;
 }
 
 // One named value a line: "boundStock(3) 0x1.2345p-7".
 class StateWriter {
  public:
-  void Value(const std::string& name, float v) { text_ += name + " " + Hex(v) + "\n"; }
-  void Element(const std::string& name, std::size_t i, float v) {
+  void Value(const std::string& name, double v) { text_ += name + " " + Hex(v) + "\n"; }
+  void Element(const std::string& name, std::size_t i, double v) {
     Value(name + "(" + std::to_string(i) + ")", v);
   }
-  void Element(const std::string& name, std::size_t i, std::size_t j, float v) {
+  void Element(const std::string& name, std::size_t i, std::size_t j, double v) {
     Value(name + "(" + std::to_string(i) + "," + std::to_string(j) + ")", v);
   }
   // Not a model quantity: a fact about the run (such as its exit code).

@@ -46,29 +46,56 @@ int Count(const std::string& hay, const std::string& needle) {
 
 }  // namespace
 
+// The dialog of error 5 for a statement on `line`, as the scripted host prints it.
+std::string Dialog5(int line) {
+  return "=== dialog: Unhandled Error #5 ===\nLine: " + std::to_string(line) + "\nIllegal function call\nContinue?\n";
+}
+
 TEST(Statements, OnlyTheFirstErrorOfAStatementCountsAndTheDialogNamesItsLine) {
   int line = 0;
   RunResult run = RunBody(
       [&] {
-        GetFirstCharCode(""); LocateCursor(0, 0); line = __LINE__; END_STATEMENT();
-        PrintString("after", 1); END_STATEMENT();
+        line = __LINE__; Statement([&] { GetFirstCharCode(""); LocateCursor(0, 0); });
+        PrintString("after", 1);
       },
       "{Yes}");
-  std::string expected = "=== dialog: Unhandled Error #5 ===\nLine: " + std::to_string(line) +
-                         "\nIllegal function call\nContinue?\n";
-  EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(Dialog5(line)), std::string::npos) << run.out;
   EXPECT_EQ(Count(run.out, "=== dialog:"), 1);
   EXPECT_EQ(Row(1), "after");
   EXPECT_EQ(run.exitCode, 0);
+}
+
+// Each console call is a statement of its own: two failing calls in a row give two
+// dialogs, each naming its own line, each before the next call runs.
+TEST(Statements, EachConsoleCallIsAStatementOfItsOwn) {
+  int first = 0, second = 0;
+  RunResult run = RunBody(
+      [&] {
+        first = __LINE__; LocateCursor(26, 1);
+        second = __LINE__; LocateCursor(1, 81);
+        PrintString("after", 1);
+      },
+      "{Yes}{Yes}");
+  const std::size_t a = run.out.find(Dialog5(first));
+  const std::size_t b = run.out.find(Dialog5(second));
+  ASSERT_NE(a, std::string::npos) << run.out;
+  ASSERT_NE(b, std::string::npos) << run.out;
+  EXPECT_LT(a, b);
+  EXPECT_EQ(Row(1), "after");
 }
 
 TEST(Statements, OperationsAfterAnErrorDoNothingUntilTheStatementEnds) {
   std::string key = "unset";
   RunResult run = RunBody(
       [&] {
-        ModelArray a(3);
-        float v = a(7.0); PrintString("lost", 1); key = ReadKeyNoWait(); (void)v; END_STATEMENT();
-        PrintString("kept", 0); END_STATEMENT();
+        ModelArray<3> a;
+        Single v;
+        Statement([&] {
+          v = a(7);
+          PrintString("lost", 1);
+          key = ReadKeyNoWait();
+        });
+        PrintString("kept", 0);
       },
       "{Yes}");
   EXPECT_NE(run.out.find("Unhandled Error #9"), std::string::npos);
@@ -77,24 +104,60 @@ TEST(Statements, OperationsAfterAnErrorDoNothingUntilTheStatementEnds) {
   EXPECT_EQ(Row(1), "kept");
 }
 
+// A statement ends where its full expression ends, so an operation inside another's
+// arguments belongs to the same statement: the failed picture cancels the print, whose
+// line is not ended, and the one dialog follows both.
 TEST(Statements, AFailedNumberPictureDoesNotEndTheLine) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   RunResult run = RunBody(
       [&] {
-        PrintString("ab", 0); END_STATEMENT();
-        PrintString(FormatUsingSingle(" Leaves ###.##", std::numeric_limits<float>::quiet_NaN()), 1); END_STATEMENT();
-        PrintString("cd", 1); END_STATEMENT();
+        PrintString("ab", 0);
+        PrintString(FormatUsingSingle(" Leaves ###.##", nan), 1);
+        PrintUsing(" Roots ###.##", nan, 1);
+        PrintString("cd", 1);
       },
-      "{Yes}");
-  EXPECT_EQ(Count(run.out, "Unhandled Error #5"), 1);
+      "{Yes}{Yes}");
+  EXPECT_EQ(Count(run.out, "Unhandled Error #5"), 2);
   EXPECT_EQ(Row(1), "abcd");  // no label, no line end
+}
+
+// A subscript out of range in a statement of arithmetic alone: the statement runs on with
+// the first element read, and its dialog opens right after it, before the next statement.
+TEST(Statements, AnArithmeticStatementWithABadSubscriptHasItsDialogRightAfterIt) {
+  int line = 0;
+  std::string out;
+  bool afterDialog = false;
+  struct DialogHost : ScriptHost {
+    using ScriptHost::ScriptHost;
+    bool ErrorDialog(const std::string& caption, const std::string& text) override {
+      ++dialogs;
+      return ScriptHost::ErrorDialog(caption, text);
+    }
+    int dialogs = 0;
+  };
+  DialogHost host(ParseKeyScript("{Yes}{Yes}"), out, "");
+  Runtime rt;
+  Single x, y;
+  RunProgram(rt, [&] {
+    ModelArray<3> a;
+    a(0) = 7;
+    line = __LINE__; x = a(2.5) + a(Single(9)) + 1;  // element 2 (0), then element 0 for 9
+    afterDialog = host.dialogs == 1;
+    y = a(-1) * 2;
+  }, "", host);
+  EXPECT_EQ(x, 8);
+  EXPECT_EQ(y, 14);
+  EXPECT_TRUE(afterDialog);
+  EXPECT_EQ(host.dialogs, 2);
+  EXPECT_NE(out.find("Line: " + std::to_string(line) + "\nSubscript out of range"), std::string::npos) << out;
 }
 
 TEST(Statements, NoEndsTheProgramAtOnceWithExitCodeZero) {
   bool reached = false;
   RunResult run = RunBody(
       [&] {
-        RaiseError(0); END_STATEMENT();  // zero or below counts as 5
-        reached = true; END_STATEMENT();
+        GetFirstCharCode("");
+        reached = true;
       },
       "{No}");
   EXPECT_FALSE(reached);
@@ -102,30 +165,43 @@ TEST(Statements, NoEndsTheProgramAtOnceWithExitCodeZero) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
-TEST(Statements, AStopEndsTheProgramAtTheNextStatement) {
-  int statements = 0;
+// A stop is honoured wherever a model loop asks, and at every console operation.
+TEST(Statements, AStopEndsTheProgramAtTheNextCheckOrOperation) {
+  int passes = 0;
   RunResult run = RunBody(
       [&] {
         for (;;) {
-          if (statements == 5) g_rt->RequestStop();
-          ++statements; END_STATEMENT();
+          if (passes == 5) Rt().RequestStop();
+          ++passes;
+          HonourStopAndPause();
         }
       },
       "");
-  EXPECT_EQ(statements, 6);
+  EXPECT_EQ(passes, 6);
   EXPECT_EQ(run.exitCode, 0);
+
+  bool cleared = false;
+  run = RunBody(
+      [&] {
+        Rt().RequestStop();
+        ClearScreen();
+        cleared = true;
+      },
+      "");
+  EXPECT_FALSE(cleared);
 }
 
 TEST(Statements, PauseWaitsForTheNextKeyAndConsumesIt) {
   // {Pause} does not end the wait for any key, {Shift} does; the pause then holds the
-  // program at the end of that statement until x, which is consumed.
+  // program at the next check until x, which is consumed.
   bool keyLeft = true;
   std::string key;
   RunResult run = RunBody(
       [&] {
-        SleepSeconds(); END_STATEMENT();
-        keyLeft = !Rt().keys.Empty(); END_STATEMENT();
-        key = ReadKeyNoWait(); END_STATEMENT();
+        SleepSeconds();
+        HonourStopAndPause();
+        keyLeft = !Rt().keys.Empty();
+        key = ReadKeyNoWait();
       },
       "{Pause}{Shift}xy");
   EXPECT_FALSE(keyLeft);
@@ -134,13 +210,13 @@ TEST(Statements, PauseWaitsForTheNextKeyAndConsumesIt) {
 }
 
 TEST(DataList, ReadsNumbersAndTextsAndRaisesOutOfData) {
-  float a = -1, b = -1;
+  Single a = -1, b = -1;
   std::string s;
   RunResult run = RunBody(
       [&] {
-        ReadDataNumber(a); END_STATEMENT();
-        ReadDataString(s); END_STATEMENT();
-        ReadDataNumber(b); END_STATEMENT();
+        ReadDataNumber(a);
+        ReadDataString(s);
+        ReadDataNumber(b);
       },
       "{Yes}", "0.93,\"Layer\",");
   EXPECT_EQ(a, 0.93f);
@@ -151,30 +227,40 @@ TEST(DataList, ReadsNumbersAndTextsAndRaisesOutOfData) {
 }
 
 TEST(ModelArrays, SubscriptsRoundTiesToEvenAndBadOnesAreSkippedOrReadTheFirst) {
-  float read = -1;
+  Single read = -1;
   RunResult run = RunBody(
       [&] {
-        ModelArray a(5);
-        a(2.5) = 1; END_STATEMENT();   // element 2
-        a(3.5) = 2; END_STATEMENT();   // element 4
-        a(0) = 7; END_STATEMENT();
-        a(-0.6) = 9; END_STATEMENT();  // -1: out of range, skipped
-        read = a(5.6); END_STATEMENT();  // 6: out of range, reads element 0
-        EXPECT_EQ(a[2], 1);
-        EXPECT_EQ(a[4], 2);
-        EXPECT_EQ(a[0], 7);
+        DynamicModelArray a(5);
+        a(2.5) = 1;   // element 2
+        a(3.5) = 2;   // element 4
+        a(0) = 7;
+        a(-0.6) = 9;  // -1: out of range, skipped
+        read = a(5.6);  // 6: out of range, reads element 0
+        EXPECT_EQ(a(2), 1);
+        EXPECT_EQ(a(4), 2);
+        EXPECT_EQ(a(0), 7);
         EXPECT_EQ(a.Size(), 6u);
-        ModelArray2D m(2.5, 16);  // rows 0-2, entries 0-16
+        DynamicModelArray2D m(2.5, 16);  // rows 0-2, entries 0-16
         EXPECT_EQ(m.Rows(), 3u);
         EXPECT_EQ(m.Columns(), 17u);
-        m(1, 16) = 4; END_STATEMENT();
+        m(1, 16) = 4;
         EXPECT_EQ(m(1.0, 16.0), 4);
-        m(3, 0) = 5; END_STATEMENT();  // skipped
+        m(3, 0) = 5;  // skipped
         EXPECT_EQ(m(0, 0), 0);
+        EXPECT_EQ(m(1, 17), 0);  // reads entry 0 of row 1
+        ModelArray<15> fixed;
+        fixed(15) = 3;
+        fixed(16) = 8;  // skipped
+        EXPECT_EQ(fixed(15), 3);
+        TextArray<2> texts;
+        texts(2) = "two";
+        texts(std::nan("")) = "none";  // not a number: no index, skipped
+        EXPECT_EQ(texts(2), "two");
+        EXPECT_EQ(texts(0), "");
       },
-      "{Yes}{Yes}{Yes}");
+      "{Yes}{Yes}{Yes}{Yes}{Yes}{Yes}");
   EXPECT_EQ(read, 7);
-  EXPECT_EQ(Count(run.out, "Unhandled Error #9"), 3);
+  EXPECT_EQ(Count(run.out, "Unhandled Error #9"), 6);
 }
 
 TEST(ModelArrays, SizesThatCannotBeHadAreACriticalError) {
@@ -184,7 +270,7 @@ TEST(ModelArrays, SizesThatCannotBeHadAreACriticalError) {
   } cases[] = {{-1, false}, {-1.4, false}, {-0.6, false}, {-1.5, true}, {-2, true}, {-2.5, true}, {1e30, true}, {3.4e38, true}};
   for (const Case& c : cases) {
     size_t size = 99;
-    RunResult run = RunBody([&] { ModelArray a(c.upper); size = a.Size(); }, "");
+    RunResult run = RunBody([&] { DynamicModelArray a(c.upper); size = a.Size(); }, "");
     if (c.critical) {
       EXPECT_NE(run.out.find("=== critical: Critical Error #1 ===\nOut of memory\n"), std::string::npos)
           << c.upper;
@@ -201,10 +287,10 @@ TEST(Waits, WaitForAnyKeyEndsOnShiftAndTakesNothingFromTheRing) {
   std::string first, second;
   RunResult run = RunBody(
       [&] {
-        SleepSeconds(); END_STATEMENT();
-        SleepSeconds(); END_STATEMENT();
-        first = ReadKeyNoWait(); END_STATEMENT();
-        second = ReadKeyNoWait(); END_STATEMENT();
+        SleepSeconds();
+        SleepSeconds();
+        first = ReadKeyNoWait();
+        second = ReadKeyNoWait();
       },
       "{Shift}7");
   EXPECT_EQ(first, "7");   // the key that ended the second wait stays in the ring
@@ -214,28 +300,30 @@ TEST(Waits, WaitForAnyKeyEndsOnShiftAndTakesNothingFromTheRing) {
 
 TEST(Waits, KeyPollGivesCharactersAndExtendedCodes) {
   std::string a, b;
+  Single code = -1;
   RunBody(
       [&] {
-        while ((a = ReadKeyNoWait()).empty()) { END_STATEMENT(); }
-        END_STATEMENT();
-        while ((b = ReadKeyNoWait()).empty()) { END_STATEMENT(); }
-        END_STATEMENT();
+        while ((a = ReadKeyNoWait()).empty()) {
+        }
+        while ((b = ReadKeyNoWait()).empty()) {
+        }
+        code = GetFirstCharCode(a);
       },
       "{F1}q");
   EXPECT_EQ(a, std::string("\0;", 2));  // zero, then scan code 59
   EXPECT_EQ(b, "q");
-  EXPECT_EQ(GetFirstCharCode(a), 0);
+  EXPECT_EQ(code, 0);
 }
 
 TEST(InputField, StoresTheValueEditsInPlaceAndEndsTheLineWhenAsked) {
-  float x = -1, y = -1;
+  Single x = -1, y = -1;
   RunResult run = RunBody(
       [&] {
-        PrintString("? ", 0); END_STATEMENT();
-        InputVariables(x, 1); END_STATEMENT();
-        PrintString("> ", 0); END_STATEMENT();
-        InputVariables(y, 0); END_STATEMENT();
-        PrintString("|", 0); END_STATEMENT();
+        PrintString("? ", 0);
+        InputVariables(x, 1);
+        PrintString("> ", 0);
+        InputVariables(y, 0);
+        PrintString("|", 0);
       },
       "12x{Backspace}5.5\n-{Left}{Tab}3\n");
   EXPECT_EQ(x, 15.5f);
@@ -254,9 +342,9 @@ TEST(InputField, EmptyGivesZeroAndCtrlGRingsTheBell) {
   };
   std::string out;
   BellHost host(ParseKeyScript("{Ctrl+G}\n"), out, "");
-  float x = -1;
+  Single x = -1;
   Runtime rt;
-  RunProgram(rt, [&] { InputVariables(x, 1); END_STATEMENT(); }, "", host);
+  RunProgram(rt, [&] { InputVariables(x, 1); }, "", host);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(host.bells, 1);
 }
@@ -264,9 +352,9 @@ TEST(InputField, EmptyGivesZeroAndCtrlGRingsTheBell) {
 TEST(EndPrompt, ShowsOnTheBottomRowDiscardsOldKeysAndIgnoresShift) {
   RunResult run = RunBody(
       [&] {
-        SetScreenMode(9); END_STATEMENT();
-        SetColor(14, 1); END_STATEMENT();
-        SleepSeconds(); END_STATEMENT();  // 'a' stays in the ring: the end prompt drops it
+        SetScreenMode(9);
+        SetColor(14, 1);
+        SleepSeconds();  // 'a' stays in the ring: the end prompt drops it
         EndProgram();
       },
       "a{Shift}b");
@@ -283,9 +371,10 @@ TEST(EndPrompt, ShowsOnTheBottomRowDiscardsOldKeysAndIgnoresShift) {
 TEST(Transcript, ScreensTitlesAndTheExitLine) {
   RunResult run = RunBody(
       [&] {
-        SetWindowTitle("T\xB3T"); END_STATEMENT();
-        PrintString(" \xDA\xC4\xBF", 1); END_STATEMENT();
-        float x; InputVariables(x, 1); END_STATEMENT();
+        SetWindowTitle("T\xB3T");
+        PrintString(" \xDA\xC4\xBF", 1);
+        Single x;
+        InputVariables(x, 1);
       },
       "1");
   EXPECT_NE(run.out.find("=== title: T│T ===\n"), std::string::npos);

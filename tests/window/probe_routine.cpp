@@ -8,28 +8,27 @@ namespace window_testing {
 
 void ProbeMain() {
   using namespace con;
-  float answer = 0;
-  float count = 0;
-  PrintString("Window probe", 1); END_STATEMENT();
-  PrintString("Number? ", 0); END_STATEMENT();
-  InputVariables(answer, 1); END_STATEMENT();
-  SetWindowTitle("Window probe"); END_STATEMENT();
-  PrintString("Press any key", 1); END_STATEMENT();
-  SleepSeconds(); END_STATEMENT();
-  PrintString("Counting, q ends", 1); END_STATEMENT();
+  Single answer = 0;
+  Single count = 0;
+  PrintString("Window probe", 1);
+  PrintString("Number? ", 0);
+  InputVariables(answer, 1);
+  SetWindowTitle("Window probe");
+  PrintString("Press any key", 1);
+  SleepSeconds();
+  PrintString("Counting, q ends", 1);
   for (;;) {
-    count = static_cast<float>(static_cast<double>(count) + 1.0); END_STATEMENT();
-    LocateCursor(6, 1); END_STATEMENT();
-    PrintString(FormatSingle(count), 0); END_STATEMENT();
-    std::string key = ReadKeyNoWait(); END_STATEMENT();
+    count = count + 1;
+    LocateCursor(6, 1);
+    PrintString(FormatSingle(count), 0);
+    std::string key = ReadKeyNoWait();
     if (key == "q") break;
     if (!key.empty()) {
-      LocateCursor(7, 1); END_STATEMENT();
-      PrintString("Key: " + key, 0); END_STATEMENT();
+      LocateCursor(7, 1);
+      PrintString("Key: " + key, 0);
     }
   }
-  ModelArray tooSmall(-2);  // the critical error box; the program ends after it
-  END_STATEMENT();
+  DynamicModelArray tooSmall(-2);  // the critical error box; the program ends after it
   EndProgram();
 }
 

@@ -1,80 +1,118 @@
-// Model arrays: single-precision values with lower bound 0, zero-filled. A subscript that
-// is a model quantity is converted to the nearest integer, ties to even. An out-of-range
-// subscript raises error 9; an assignment through it is skipped and a read yields the
-// element at the lowest index.
+// Model arrays: elements from index 0, zero-filled (texts empty) when created. The models
+// use indices from 1. A subscript that is a model quantity is converted to the nearest
+// whole number, ties to even (2.5 gives 2, 3.5 gives 4), and tested against the bounds.
+// An index outside them raises error 9: an assignment through it is skipped, a read
+// through it yields the element at the lowest index, the rest of the statement runs on,
+// and the error dialog opens where the statement ends.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
+#include <string>
+
+#include "console/single.h"
 
 namespace con {
 
-void RaiseError(int number);
-[[noreturn]] void CriticalError(int number);
-
-// Nearest integer, ties to even, as a double (no overflow for any float).
-inline double SubscriptOf(double index) { return std::nearbyint(index); }
-
-class ModelArray {
+class Subscript {
  public:
-  ModelArray() = default;
-  // Elements 0 to upperBound (rounded ties to even). An upper bound of -1 gives an array
-  // without elements; below that, or when the storage cannot be had, the critical error 1.
-  explicit ModelArray(double upperBound) { Allocate(upperBound, 1); }
-  ~ModelArray() { std::free(data_); }
-  ModelArray(const ModelArray&) = delete;
-  ModelArray& operator=(const ModelArray&) = delete;
-
-  std::size_t Size() const { return size_; }
-
-  float& operator[](int i) {
-    if (static_cast<std::size_t>(i) < size_) return data_[i];
-    return OutOfRange();
+  Subscript(int index, int line = __builtin_LINE()) : index_(index), line_(line) {}
+  Subscript(double index, int line = __builtin_LINE()) : index_(WholeOf(index)), line_(line) {}
+  Subscript(Single index, int line = __builtin_LINE()) : Subscript(static_cast<double>(index), line) {}
+  // A subscript that was out of range ends its statement, as a console operation does.
+  ~Subscript() noexcept(false) {
+    if (failed_) EndFailedStatement(line_);
   }
-  float& operator()(double index) {
-    double r = SubscriptOf(index);
-    if (r >= 0 && r < static_cast<double>(size_)) return data_[static_cast<std::size_t>(r)];
-    return OutOfRange();
+  Subscript(const Subscript&) = delete;
+  Subscript& operator=(const Subscript&) = delete;
+
+  bool InRange(std::size_t upper) const { return index_ >= 0 && static_cast<std::size_t>(index_) <= upper; }
+  std::size_t Index() const { return static_cast<std::size_t>(index_); }
+  // Raises error 9 and makes this subscript end its statement.
+  void OutOfRange() const;
+
+ private:
+  // The nearest whole number, ties to even; -1 for a value that is no index at all (not a
+  // number, or beyond any array), which every bound test then refuses.
+  static long long WholeOf(double index) {
+    const double whole = std::nearbyint(index);
+    return whole >= 0 && whole < 9.0e15 ? static_cast<long long>(whole) : -1;
   }
+  static void EndFailedStatement(int line);
 
- protected:
-  // Rows 0 to the rounded upper bound, `columns` elements in each row.
-  void Allocate(double upperBound, double columns);
-  float& OutOfRange();
-
-  float* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t columns_ = 1;
-  float sink_ = 0;
+  long long index_;
+  int line_;
+  mutable bool failed_ = false;
 };
 
-// Two dimensions: rows 0 to rowUpper, entries 0 to columnUpper in each row.
-class ModelArray2D : private ModelArray {
+// A model array of fixed size: elements 0 to Upper.
+template <class Element, std::size_t Upper>
+class Array {
  public:
-  ModelArray2D(double rowUpper, double columnUpper) {
-    Allocate(rowUpper, SubscriptOf(columnUpper) + 1);
+  Element& operator()(const Subscript& index) {
+    if (index.InRange(Upper)) return elements_[index.Index()];
+    return OutOfRange(index);
   }
-  std::size_t Rows() const { return columns_ ? size_ / columns_ : 0; }
+  const Element& operator()(const Subscript& index) const {
+    if (index.InRange(Upper)) return elements_[index.Index()];
+    return OutOfRange(index);
+  }
+  static constexpr std::size_t Size() { return Upper + 1; }
+
+ private:
+  Element& OutOfRange(const Subscript& index) const {
+    index.OutOfRange();
+    sink_ = elements_[0];
+    return sink_;
+  }
+  std::array<Element, Upper + 1> elements_{};
+  mutable Element sink_{};  // takes what an out-of-range element would
+};
+
+template <std::size_t Upper>
+using ModelArray = Array<Single, Upper>;
+template <std::size_t Upper>
+using TextArray = Array<std::string, Upper>;
+
+// Model arrays whose size is known only at run time (from the number of years): rows 0 to
+// the upper bound converted to the nearest whole number, ties to even. An upper bound of
+// -1 gives an array without elements; one below that, or a size whose storage cannot be
+// had, ends the program with the critical error 1.
+class DynamicModelArray2D {
+ public:
+  DynamicModelArray2D(Single rowUpper, std::size_t columnUpper);
+  ~DynamicModelArray2D();
+  DynamicModelArray2D(const DynamicModelArray2D&) = delete;
+  DynamicModelArray2D& operator=(const DynamicModelArray2D&) = delete;
+
+  std::size_t Rows() const { return rows_; }
   std::size_t Columns() const { return columns_; }
 
-  float& operator()(double row, double entry) {
-    double r = SubscriptOf(row), c = SubscriptOf(entry);
-    std::size_t rows = Rows();
-    bool rowOk = r >= 0 && r < static_cast<double>(rows);
-    bool colOk = c >= 0 && c < static_cast<double>(columns_);
-    if (rowOk && colOk)
-      return data_[static_cast<std::size_t>(r) * columns_ + static_cast<std::size_t>(c)];
-    return OutOfRange2D(rowOk ? static_cast<std::size_t>(r) : 0, colOk ? static_cast<std::size_t>(c) : 0);
-  }
-  float& operator()(int row, int entry) {
-    if (static_cast<std::size_t>(row) < Rows() && static_cast<std::size_t>(entry) < columns_)
-      return data_[static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(entry)];
-    return (*this)(static_cast<double>(row), static_cast<double>(entry));
+  Single& operator()(const Subscript& row, const Subscript& entry) {
+    const bool rowOk = rows_ != 0 && row.InRange(rows_ - 1);
+    const bool entryOk = entry.InRange(columns_ - 1);
+    if (rowOk && entryOk) return elements_[row.Index() * columns_ + entry.Index()];
+    return OutOfRange(row, entry, rowOk, entryOk);
   }
 
  private:
-  float& OutOfRange2D(std::size_t row, std::size_t entry);
+  Single& OutOfRange(const Subscript& row, const Subscript& entry, bool rowOk, bool entryOk);
+
+  Single* elements_ = nullptr;
+  std::size_t rows_ = 0;
+  std::size_t columns_ = 1;
+  Single sink_;
+};
+
+class DynamicModelArray {
+ public:
+  explicit DynamicModelArray(Single upper) : elements_(upper, 0) {}
+  std::size_t Size() const { return elements_.Rows(); }
+  Single& operator()(const Subscript& index) { return elements_(index, 0); }
+
+ private:
+  DynamicModelArray2D elements_;
 };
 
 }  // namespace con

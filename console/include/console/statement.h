@@ -1,13 +1,46 @@
-// Statement boundaries. A program marks the end of each statement with END_STATEMENT:
-// an error raised in the statement opens its dialog there, and a stop request or the
-// Pause key is honoured there.
+// Program statements. A statement ends where the full expression that holds its console
+// calls ends: every console operation takes an EndOfStatement as its last, defaulted
+// argument, and that temporary lives until then. There, a runtime error raised by the
+// statement opens its dialog; until then the statement's remaining console operations do
+// nothing. A statement that makes several console calls in a row runs them inside
+// con::Statement. Stop requests and the Pause key are honoured at every console operation
+// and wherever a model loop calls HonourStopAndPause.
 #pragma once
+
+#include <utility>
 
 namespace con {
 
-void EndStatement(int line);
+class EndOfStatement {
+ public:
+  // `line` identifies the statement in the error dialog: the line of the call.
+  EndOfStatement(int line = __builtin_LINE()) : line_(line) {}
+  // Opens the error dialog of a statement that raised one; No (or a stop meanwhile)
+  // ends the program from here. Does nothing while the program is already ending.
+  ~EndOfStatement() noexcept(false);
+  EndOfStatement(const EndOfStatement&) = delete;
+  EndOfStatement& operator=(const EndOfStatement&) = delete;
+
+ private:
+  int line_;
+};
+
+namespace detail {
+void OpenStatement();
+void CloseStatement();
+}  // namespace detail
+
+// Runs `body`, a statement of several console calls, as one statement: an error in one of
+// them cancels the rest, and its dialog opens once the body has run.
+template <class Body>
+void Statement(Body&& body, const EndOfStatement& = {}) {
+  detail::OpenStatement();
+  std::forward<Body>(body)();
+  detail::CloseStatement();
+}
+
+// A stop request ends the program here, and the Pause key waits here for the next key. For
+// model loops that make no console call in a pass.
+void HonourStopAndPause();
 
 }  // namespace con
-
-// Ends a program statement; the line identifies it in the error dialog.
-#define END_STATEMENT() ::con::EndStatement(__LINE__)
