@@ -13,8 +13,6 @@ void Subscript::OutOfRange() const {
   failed_ = true;
 }
 
-void Subscript::EndFailedStatement(int line) { EndStatement(line); }
-
 DynamicModelArray2D::DynamicModelArray2D(Single rowUpper, std::size_t columnUpper)
     : columns_(columnUpper + 1) {
   const double rows = std::nearbyint(static_cast<double>(rowUpper)) + 1;

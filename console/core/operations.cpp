@@ -223,7 +223,7 @@ void EndProgram() {
   Runtime& rt = Rt();
   Screen& screen = rt.screen;
   // A new statement: whatever the last one left is answered already.
-  rt.errorNumber = 0;
+  detail::statementError = 0;
   screen.ShowFieldCursor(false);
   screen.Locate(kRows, 1);
   screen.Print(std::string(kColumns, ' '));

@@ -15,8 +15,14 @@ Runtime* g_rt = nullptr;
 // The program now running is current while RunProgram runs, and only then.
 class CurrentProgram {
  public:
-  explicit CurrentProgram(Runtime& rt) { g_rt = &rt; }
-  ~CurrentProgram() { g_rt = nullptr; }
+  explicit CurrentProgram(Runtime& rt) {
+    g_rt = &rt;
+    detail::statementError = 0;
+  }
+  ~CurrentProgram() {
+    g_rt = nullptr;
+    detail::statementError = 0;
+  }
   CurrentProgram(const CurrentProgram&) = delete;
   CurrentProgram& operator=(const CurrentProgram&) = delete;
 };
@@ -96,9 +102,8 @@ int RunProgram(Runtime& rt, const std::function<void()>& mainRoutine, const char
 
 void RaiseError(int number) {
   if (number <= 0) number = kIllegalFunctionCall;
-  Runtime& rt = *g_rt;
-  if (rt.errorNumber != 0) return;  // only the first error of a statement counts
-  rt.errorNumber = number;
+  if (detail::statementError != 0) return;  // only the first error of a statement counts
+  detail::statementError = number;
 }
 
 void CriticalError(int number) {
@@ -123,9 +128,9 @@ void EndStatement(int line) {
   Runtime& rt = *g_rt;
   // While a statement body runs, its own end answers; while the program is ending (a
   // stop or an earlier No unwinds the model thread), nothing is asked any more.
-  if (rt.errorNumber == 0 || rt.openStatements != 0 || std::uncaught_exceptions() != 0) return;
-  const int number = rt.errorNumber;
-  rt.errorNumber = 0;
+  const int number = detail::statementError;
+  if (number == 0 || rt.openStatements != 0 || std::uncaught_exceptions() != 0) return;
+  detail::statementError = 0;
   CheckStop();
   const bool yes = rt.host->ErrorDialog("Unhandled Error #" + std::to_string(number),
                                         ErrorDialogText(line, number));
@@ -139,15 +144,15 @@ bool BeginOperation() {
     CheckStop();
     WaitWhilePaused(rt);
   }
-  return rt.errorNumber == 0;
+  return detail::statementError == 0;
 }
 
 // ---------------------------------------------------------------------------
 // Statement boundaries as the programs see them.
 
-EndOfStatement::~EndOfStatement() noexcept(false) { EndStatement(line_); }
-
 namespace detail {
+int statementError = 0;
+void EndFailedStatement(int line) { EndStatement(line); }
 void OpenStatement() { ++g_rt->openStatements; }
 void CloseStatement() { --g_rt->openStatements; }
 }  // namespace detail

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "console/statement.h"
 #include "data_list.h"
 #include "key_ring.h"
 #include "screen.h"
@@ -84,7 +85,6 @@ struct Runtime {
   std::atomic<uint32_t> keyPresses{0};  // every counted key press
 
   // Model thread only.
-  int errorNumber = 0;     // first error of the current statement, 0 when none
   int openStatements = 0;  // con::Statement bodies now running
   std::string title = "Untitled";
 };
@@ -99,6 +99,8 @@ int RunProgram(Runtime& rt, const std::function<void()>& mainRoutine, const char
 
 // Raises a runtime error in the current statement (the first one counts; 0 or below is 5).
 void RaiseError(int number);
+// The first error of the current statement, 0 when none.
+inline int StatementError() { return detail::statementError; }
 // The end of a statement: the dialog of the error it raised, unless it is part of a
 // con::Statement body still running (that body's end opens it) or the program is ending.
 void EndStatement(int line);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "console/single.h"
+#include "console/statement.h"
 
 namespace con {
 
@@ -22,7 +23,7 @@ class Subscript {
   Subscript(Single index, int line = __builtin_LINE()) : Subscript(static_cast<double>(index), line) {}
   // A subscript that was out of range ends its statement, as a console operation does.
   ~Subscript() noexcept(false) {
-    if (failed_) EndFailedStatement(line_);
+    if (failed_) detail::EndFailedStatement(line_);
   }
   Subscript(const Subscript&) = delete;
   Subscript& operator=(const Subscript&) = delete;
@@ -39,7 +40,6 @@ class Subscript {
     const double whole = std::nearbyint(index);
     return whole >= 0 && whole < 9.0e15 ? static_cast<long long>(whole) : -1;
   }
-  static void EndFailedStatement(int line);
 
   long long index_;
   int line_;

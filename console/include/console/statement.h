@@ -11,13 +11,22 @@
 
 namespace con {
 
+namespace detail {
+// The first runtime error of the statement now running, 0 when none (model thread only).
+extern int statementError;
+// The error dialog of the statement on `line`, unless it is part of a longer one.
+void EndFailedStatement(int line);
+}  // namespace detail
+
 class EndOfStatement {
  public:
   // `line` identifies the statement in the error dialog: the line of the call.
   EndOfStatement(int line = __builtin_LINE()) : line_(line) {}
   // Opens the error dialog of a statement that raised one; No (or a stop meanwhile)
   // ends the program from here. Does nothing while the program is already ending.
-  ~EndOfStatement() noexcept(false);
+  ~EndOfStatement() noexcept(false) {
+    if (detail::statementError != 0) detail::EndFailedStatement(line_);
+  }
   EndOfStatement(const EndOfStatement&) = delete;
   EndOfStatement& operator=(const EndOfStatement&) = delete;
 
