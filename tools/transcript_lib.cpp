@@ -1,37 +1,36 @@
 #include "transcript_lib.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "divev.h"
-#include "runtime.h"
-#include "script_host.h"
 #include "sylvanor.h"
 
 namespace con {
 
-TranscriptResult RunTranscript(const std::string& program, const std::string& script,
-                               const std::string& ppmDir) {
-  Runtime rt;
-  return RunTranscript(program, script, ppmDir, rt);
+TranscriptProgram FindProgram(const std::string& name) {
+  if (name == "divev") return {&divev::MainRoutine, divev::kParameterList};
+  if (name == "sylvanor") return {&sylvanor::RunForestModel, sylvanor::kParameterList};
+  throw std::invalid_argument("unknown program " + name + " (divev or sylvanor)");
 }
 
-TranscriptResult RunTranscript(const std::string& program, const std::string& script,
-                               const std::string& ppmDir, Runtime& rt) {
-  void (*mainRoutine)() = nullptr;
-  const char* dataList = nullptr;
-  if (program == "divev") {
-    mainRoutine = &divev::MainRoutine;
-    dataList = divev::kParameterList;
-  } else if (program == "sylvanor") {
-    mainRoutine = &sylvanor::RunForestModel;
-    dataList = sylvanor::kParameterList;
-  } else {
-    throw std::invalid_argument("unknown program " + program + " (divev or sylvanor)");
-  }
+MemoryRun StreamTranscript(const std::string& program, const std::string& script, const TranscriptSink& sink,
+                           const std::string& ppmDir) {
+  TranscriptProgram p = FindProgram(program);
+  return RunInMemory(p.mainRoutine, p.dataList, script, sink, ppmDir);
+}
+
+TranscriptResult RunTranscript(const std::string& program, const std::string& script, const std::string& ppmDir) {
   TranscriptResult result;
-  ScriptHost host(ParseKeyScript(script), result.output, ppmDir);
-  result.exitCode = RunProgram(rt, mainRoutine, dataList, host);
-  host.Finish(result.exitCode);
+  MemoryRun run = StreamTranscript(
+      program, script,
+      [&result](std::string_view text) {
+        result.output.append(text);
+        return true;
+      },
+      ppmDir);
+  result.exitCode = run.exitCode;
+  result.failure = run.failure;
   return result;
 }
 

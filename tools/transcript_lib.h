@@ -1,24 +1,35 @@
-// Runs a program on the in-memory console with a key script, and writes what the user
-// would have seen: every screen the program waited at, titles, dialogs, the exit code.
+// The programs `transcript` knows, run on the in-memory console with a key script: what
+// the user would have seen, every screen the program waited at, titles, dialogs, the exit.
 #pragma once
 
 #include <string>
 
+#include "console/memory_console.h"
+
 namespace con {
 
-struct Runtime;
-
-struct TranscriptResult {
-  std::string output;  // the transcript text, ending with "=== exit CODE ===\n"
-  int exitCode = 0;
+struct TranscriptProgram {
+  void (*mainRoutine)() = nullptr;
+  const char* dataList = nullptr;
 };
 
-// program: "divev" or "sylvanor". script: the key script (see the README). ppmDir: when
-// not empty, every printed screen is also written there as screen-N.ppm.
+// "divev" or "sylvanor"; throws std::invalid_argument for any other name.
+TranscriptProgram FindProgram(const std::string& name);
+
+// Runs `program` with the key script (see the README), the transcript going to `sink` as
+// it happens. ppmDir: when not empty, every printed screen is also written there as
+// screen-N.ppm.
+MemoryRun StreamTranscript(const std::string& program, const std::string& script, const TranscriptSink& sink,
+                           const std::string& ppmDir = "");
+
+struct TranscriptResult {
+  std::string output;  // the transcript text, ending with "=== exit CODE ===\n" unless cut short
+  int exitCode = 0;
+  std::string failure;  // see MemoryRun
+};
+
+// The same, the transcript collected into a string.
 TranscriptResult RunTranscript(const std::string& program, const std::string& script,
                                const std::string& ppmDir = "");
-// The same on a runtime of the caller's, whose screen can be read afterwards.
-TranscriptResult RunTranscript(const std::string& program, const std::string& script,
-                               const std::string& ppmDir, Runtime& rt);
 
 }  // namespace con

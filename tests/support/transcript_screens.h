@@ -5,9 +5,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime.h"
+#include "script_host.h"
 #include "transcript_lib.h"
 
 namespace testing_support {
@@ -81,7 +83,13 @@ inline con::Runtime& FreshRuntime() {
 }
 
 inline Transcript Run(const std::string& program, const std::string& script) {
-  return ParseTranscript(con::RunTranscript(program, script, "", FreshRuntime()).output);
+  con::TranscriptProgram p = con::FindProgram(program);
+  std::string out;
+  con::RunInMemory(FreshRuntime(), p.mainRoutine, p.dataList, script, [&out](std::string_view text) {
+    out.append(text);
+    return true;
+  });
+  return ParseTranscript(out);
 }
 
 }  // namespace testing_support

@@ -7,8 +7,11 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
+#include "console/memory_console.h"
 #include "runtime.h"
 #include "script_host.h"
 
@@ -381,6 +384,32 @@ TEST(Transcript, ScreensTitlesAndTheExitLine) {
   EXPECT_NE(run.out.find("=== screen 1: mode 0, waiting for input ===\n ┌─┐\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("=== screen 2: mode 0, waiting for input ===\n ┌─┐\n1\n"), std::string::npos);
   EXPECT_EQ(run.out.substr(run.out.size() - 15), "=== exit 0 ===\n");
+}
+
+// A sink that refuses a piece ends the run there (as if the window were closed) and hears
+// nothing more, not even the exit line; the run tells why it was cut short.
+TEST(Transcript, ASinkThatRefusesEndsTheRun) {
+  std::vector<std::string> pieces;
+  Runtime rt;
+  MemoryRun run = RunInMemory(
+      rt,
+      [&] {
+        SetWindowTitle("T"); END_STATEMENT();
+        float x; InputVariables(x, 1); END_STATEMENT();
+      },
+      "", std::string(50, '7') + "\n",
+      [&](std::string_view text) {
+        pieces.emplace_back(text);
+        return pieces.size() < 3;
+      });
+  EXPECT_EQ(run.failure, "cannot write the transcript");
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0], "=== title: T ===\n");
+  EXPECT_EQ(pieces[1].rfind("=== screen 1: mode 0, waiting for input ===\n\n", 0), 0u) << pieces[1];
+  EXPECT_EQ(pieces[2].rfind("=== screen 2: mode 0, waiting for input ===\n7\n", 0), 0u) << pieces[2];
+  // No key was pressed after the refused screen.
+  EXPECT_EQ(rt.screen.RowText(1).substr(0, 2), "7 ");
 }
 
 TEST(Transcript, ScriptNames) {

@@ -1,7 +1,10 @@
 #include "script_host.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace con {
 
@@ -65,8 +68,24 @@ std::vector<ScriptKey> ParseKeyScript(const std::string& script) {
   return keys;
 }
 
+ScriptHost::ScriptHost(std::vector<ScriptKey> keys, TranscriptSink sink, std::string ppmDir)
+    : keys_(std::move(keys)), sink_(std::move(sink)), ppmDir_(std::move(ppmDir)) {}
+
 ScriptHost::ScriptHost(std::vector<ScriptKey> keys, std::string& out, std::string ppmDir)
-    : keys_(std::move(keys)), out_(out), ppmDir_(std::move(ppmDir)) {}
+    : ScriptHost(
+          std::move(keys),
+          [&out](std::string_view text) {
+            out.append(text);
+            return true;
+          },
+          std::move(ppmDir)) {}
+
+bool ScriptHost::Write(std::string_view text) {
+  if (!failure_.empty()) return false;
+  if (sink_(text)) return true;
+  failure_ = "cannot write the transcript";
+  return false;
+}
 
 bool ScriptHost::NextKey(ScriptKey& key) {
   if (next_ >= keys_.size()) return false;
@@ -74,7 +93,8 @@ bool ScriptHost::NextKey(ScriptKey& key) {
   return true;
 }
 
-void ScriptHost::PrintScreen(WaitKind kind) {
+bool ScriptHost::PrintScreen(WaitKind kind) {
+  if (!failure_.empty()) return false;
   const Screen& screen = Rt().screen;
   std::string body = "mode " + std::to_string(screen.Mode()) + ", waiting for " + WaitKindName(kind) + " ===\n";
   for (int r = 1; r <= kRows; ++r) {
@@ -86,40 +106,53 @@ void ScriptHost::PrintScreen(WaitKind kind) {
     body += row;
     body += '\n';
   }
-  if (body == lastScreen_) return;
-  lastScreen_ = body;
+  if (body == lastScreen_) return true;
   ++screens_;
-  out_ += "=== screen " + std::to_string(screens_) + ": " + body;
-  if (!ppmDir_.empty()) WritePpm(screens_);
+  if (!Write("=== screen " + std::to_string(screens_) + ": " + body)) return false;
+  lastScreen_ = std::move(body);
+  return ppmDir_.empty() || WritePpm(screens_);
 }
 
-void ScriptHost::WritePpm(int number) {
+bool ScriptHost::WritePpm(int number) {
+  std::string path = ppmDir_ + "/screen-" + std::to_string(number) + ".ppm";
+  auto fail = [&](const std::error_code& why) {
+    failure_ = "cannot write " + path + ": " + why.message();
+    return false;
+  };
+  if (!ppmDirMade_) {
+    std::error_code made;
+    std::filesystem::create_directories(ppmDir_, made);
+    if (made) return fail(made);
+    ppmDirMade_ = true;
+  }
   const Screen& screen = Rt().screen;
   std::vector<uint32_t> pixels = screen.RenderAll();
-  std::string path = ppmDir_ + "/screen-" + std::to_string(number) + ".ppm";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "transcript: cannot write %s\n", path.c_str());
-    return;
-  }
-  std::fprintf(f, "P6\n%d %d\n255\n", screen.Width(), screen.Height());
-  std::vector<unsigned char> rgb;
-  rgb.reserve(pixels.size() * 3);
+  std::string header = "P6\n" + std::to_string(screen.Width()) + " " + std::to_string(screen.Height()) + "\n255\n";
+  std::vector<unsigned char> rgb(header.begin(), header.end());
+  rgb.reserve(header.size() + pixels.size() * 3);
   for (uint32_t p : pixels) {
     rgb.push_back(static_cast<unsigned char>(p >> 16));
     rgb.push_back(static_cast<unsigned char>(p >> 8));
     rgb.push_back(static_cast<unsigned char>(p));
   }
-  std::fwrite(rgb.data(), 1, rgb.size(), f);
-  std::fclose(f);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return fail(std::error_code(errno, std::generic_category()));
+  bool written = std::fwrite(rgb.data(), 1, rgb.size(), f) == rgb.size();
+  int error = errno;
+  if (std::fclose(f) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) return true;
+  std::remove(path.c_str());  // no half image behind
+  return fail(std::error_code(error, std::generic_category()));
 }
 
 void ScriptHost::Idle(WaitKind kind) {
   Runtime& rt = Rt();
-  PrintScreen(kind);
   ScriptKey key;
-  if (!NextKey(key)) {
-    rt.RequestStop();  // the script has run out: as if the window were closed
+  if (!PrintScreen(kind) || !NextKey(key)) {
+    rt.RequestStop();  // cut short, or the script has run out: as if the window were closed
     return;
   }
   KeyPress press;
@@ -143,35 +176,51 @@ void ScriptHost::Idle(WaitKind kind) {
       break;
     case ScriptKey::Type::Yes:
     case ScriptKey::Type::No:
-      out_ += "=== script: {Yes} or {No} without a dialog, ignored ===\n";
+      if (!Write("=== script: {Yes} or {No} without a dialog, ignored ===\n")) rt.RequestStop();
       break;
   }
 }
 
 bool ScriptHost::ErrorDialog(const std::string& caption, const std::string& text) {
-  out_ += "=== dialog: " + caption + " ===\n" + text + "\n";
   ScriptKey key;
-  if (!NextKey(key) || key.type == ScriptKey::Type::Close) {
+  if (!Write("=== dialog: " + caption + " ===\n" + text + "\n") || !NextKey(key) ||
+      key.type == ScriptKey::Type::Close) {
     Rt().RequestStop();
     return false;
   }
   if (key.type == ScriptKey::Type::Yes) return true;
   if (key.type == ScriptKey::Type::No) return false;
-  out_ += "=== script: a dialog needs {Yes} or {No}; closing ===\n";
+  Write("=== script: a dialog needs {Yes} or {No}; closing ===\n");
   Rt().RequestStop();
   return false;
 }
 
 void ScriptHost::CriticalErrorBox(const std::string& caption, const std::string& text) {
-  out_ += "=== critical: " + caption + " ===\n" + text + "\n";
+  Write("=== critical: " + caption + " ===\n" + text + "\n");  // the program ends after it anyway
 }
 
 void ScriptHost::TitleChanged(const std::string& title) {
   std::string utf8;
   for (unsigned char c : title) AppendUtf8(utf8, Cp437ToUnicode(c));
-  out_ += "=== title: " + utf8 + " ===\n";
+  if (!Write("=== title: " + utf8 + " ===\n")) Rt().RequestStop();
 }
 
-void ScriptHost::Finish(int exitCode) { out_ += "=== exit " + std::to_string(exitCode) + " ===\n"; }
+void ScriptHost::Finish(int exitCode) { Write("=== exit " + std::to_string(exitCode) + " ===\n"); }
+
+MemoryRun RunInMemory(Runtime& rt, const std::function<void()>& mainRoutine, const char* dataList,
+                      const std::string& keyScript, const TranscriptSink& sink, const std::string& ppmDir) {
+  ScriptHost host(ParseKeyScript(keyScript), sink, ppmDir);
+  MemoryRun run;
+  run.exitCode = RunProgram(rt, mainRoutine, dataList, host);
+  host.Finish(run.exitCode);
+  run.failure = host.Failure();
+  return run;
+}
+
+MemoryRun RunInMemory(const std::function<void()>& mainRoutine, const char* dataList, const std::string& keyScript,
+                      const TranscriptSink& sink, const std::string& ppmDir) {
+  Runtime rt;
+  return RunInMemory(rt, mainRoutine, dataList, keyScript, sink, ppmDir);
+}
 
 }  // namespace con

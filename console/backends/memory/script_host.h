@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "console/memory_console.h"
 #include "runtime.h"
 
 namespace con {
@@ -24,7 +27,10 @@ std::vector<ScriptKey> ParseKeyScript(const std::string& script);
 
 class ScriptHost : public Host {
  public:
-  // `out` receives the transcript; `ppmDir`, when not empty, the screen images.
+  // `sink` receives the transcript as it happens; `ppmDir`, when not empty, the screen
+  // images. A piece the sink refuses or an image that cannot be written stops the program.
+  ScriptHost(std::vector<ScriptKey> keys, TranscriptSink sink, std::string ppmDir = "");
+  // The same, the transcript appended to `out`.
   ScriptHost(std::vector<ScriptKey> keys, std::string& out, std::string ppmDir = "");
 
   void Idle(WaitKind kind) override;
@@ -32,19 +38,31 @@ class ScriptHost : public Host {
   void CriticalErrorBox(const std::string& caption, const std::string& text) override;
   void TitleChanged(const std::string& title) override;
 
-  void Finish(int exitCode);  // the closing "=== exit CODE ===" line
+  // The closing "=== exit CODE ===" line, unless the run was cut short.
+  void Finish(int exitCode);
+  // Empty, or why the run was cut short (see MemoryRun::failure).
+  const std::string& Failure() const { return failure_; }
 
  private:
-  void PrintScreen(WaitKind kind);
+  bool Write(std::string_view text);  // false: cut short (now or before)
+  bool PrintScreen(WaitKind kind);
   bool NextKey(ScriptKey& key);
-  void WritePpm(int number);
+  bool WritePpm(int number);
+  void Fail(std::string why);
 
   std::vector<ScriptKey> keys_;
   std::size_t next_ = 0;
-  std::string& out_;
+  TranscriptSink sink_;
+  std::string failure_;
   std::string ppmDir_;
+  bool ppmDirMade_ = false;
   int screens_ = 0;
   std::string lastScreen_;
 };
+
+// RunInMemory on a runtime of the caller's (fresh), whose screen can be read afterwards.
+MemoryRun RunInMemory(Runtime& rt, const std::function<void()>& mainRoutine, const char* dataList,
+                      const std::string& keyScript, const TranscriptSink& sink,
+                      const std::string& ppmDir = "");
 
 }  // namespace con
