@@ -394,8 +394,9 @@ TEST(Transcript, ASinkThatRefusesEndsTheRun) {
   MemoryRun run = RunInMemory(
       rt,
       [&] {
-        SetWindowTitle("T"); END_STATEMENT();
-        float x; InputVariables(x, 1); END_STATEMENT();
+        SetWindowTitle("T");
+        Single x;
+        InputVariables(x, 1);
       },
       "", std::string(50, '7') + "\n",
       [&](std::string_view text) {
