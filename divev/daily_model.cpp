@@ -13,7 +13,8 @@ void RunDailyModel(MigrationState& m, YearRecords& records) {
   PrintLine("Please wait");
   SetUpModelRun(m);
 
-  // The bound, modelYears, is the one the records were sized for.
+  // The bound, modelYears, is the one the records were sized for. The year and day lines
+  // are console calls, so a stop or the Pause key is honoured every simulated day.
   for (m.yearIndex = 1; m.yearIndex <= m.modelYears; m.yearIndex = m.yearIndex + 1) {
     ShowYearLine(m.yearIndex);
     for (m.dayOfYear = 1; m.dayOfYear <= 365; m.dayOfYear = m.dayOfYear + 1) {
