@@ -16,6 +16,9 @@ namespace detail {
 extern int statementError;
 // The error dialog of the statement on `line`, unless it is part of a longer one.
 void EndFailedStatement(int line);
+// Around the body of con::Statement.
+void OpenStatement();
+void CloseStatement();
 }  // namespace detail
 
 class EndOfStatement {
@@ -33,11 +36,6 @@ class EndOfStatement {
  private:
   int line_;
 };
-
-namespace detail {
-void OpenStatement();
-void CloseStatement();
-}  // namespace detail
 
 // Runs `body`, a statement of several console calls, as one statement: an error in one of
 // them cancels the rest, and its dialog opens once the body has run.
