@@ -140,24 +140,63 @@ void AppendField(std::string& out, float value, int places, bool point, int deci
   }
 }
 
+constexpr int kWholeNumberText = 8;  // a sign and seven digits
+
+// The text of a whole number of magnitude below 10,000,000 (fixed notation shows such a
+// number with all its digits, and each is exact in single precision), written into
+// `text`; returns its length (2 to 8), or 0 for any other value. The day counter's
+// numbers, below 1000, are written without a loop.
+inline int WholeNumberText(float value, char* text) {
+  if (!(value > -1e7f && value < 1e7f)) return 0;  // NaN fails too
+  const int32_t whole = static_cast<int32_t>(value);
+  if (static_cast<float>(whole) != value) return 0;
+  uint32_t u = whole < 0 ? static_cast<uint32_t>(-whole) : static_cast<uint32_t>(whole);
+  text[0] = whole < 0 ? '-' : ' ';
+  if (u < 10) {
+    text[1] = static_cast<char>('0' + u);
+    return 2;
+  }
+  if (u < 100) {
+    const uint32_t tens = u / 10;
+    text[1] = static_cast<char>('0' + tens);
+    text[2] = static_cast<char>('0' + (u - 10 * tens));
+    return 3;
+  }
+  if (u < 1000) {
+    const uint32_t hundreds = u / 100, tens = u / 10;
+    text[1] = static_cast<char>('0' + hundreds);
+    text[2] = static_cast<char>('0' + (tens - 10 * hundreds));
+    text[3] = static_cast<char>('0' + (u - 10 * tens));
+    return 4;
+  }
+  const int length = 5 + (u >= 10000) + (u >= 100000) + (u >= 1000000);
+  for (int i = length - 1; i > 0; --i) {
+    const uint32_t rest = u / 10;
+    text[i] = static_cast<char>('0' + (u - 10 * rest));
+    u = rest;
+  }
+  return length;
+}
+
 }  // namespace
 
+bool WholeNumberToText(float value, std::string& out) {
+  char text[kWholeNumberText];
+  const int length = WholeNumberText(value, text);
+  if (length == 0) return false;
+  out.assign(text, static_cast<std::size_t>(length));
+  return true;
+}
+
 std::string NumberToText(float value) {
-  // Counters and dates: small whole numbers, written directly.
-  if (std::fabs(value) < 1e7f) {
-    const int32_t whole = static_cast<int32_t>(value);
-    if (static_cast<float>(whole) == value) {
-      char buf[12];
-      char* p = buf + sizeof buf;
-      uint32_t u = whole < 0 ? static_cast<uint32_t>(-whole) : static_cast<uint32_t>(whole);
-      do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-      } while (u != 0);
-      *--p = whole < 0 ? '-' : ' ';
-      return std::string(p, buf + sizeof buf);
-    }
-  }
+  // Counters and dates: whole numbers, written directly.
+  char text[kWholeNumberText];
+  if (const int length = WholeNumberText(value, text)) return std::string(text, static_cast<std::size_t>(length));
+  return NumberToTextByExpansion(value);
+}
+
+std::string NumberToTextByExpansion(float value) {
+  if (value == 0.0f) return " 0";  // negative zero too
   if (std::isnan(value)) return " NaN";
   if (std::isinf(value)) return value < 0 ? "-INF" : " INF";
 
