@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace con {
 namespace {
@@ -145,36 +146,42 @@ constexpr int kWholeNumberText = 8;  // a sign and seven digits
 // The text of a whole number of magnitude below 10,000,000 (fixed notation shows such a
 // number with all its digits, and each is exact in single precision), written into
 // `text`; returns its length (2 to 8), or 0 for any other value. The day counter's
-// numbers, below 1000, are written without a loop.
+// numbers, below 1000, are formed without a loop. The characters are put together in one
+// word and stored at once: the copy that reads them next would wait for separate byte
+// stores to finish first.
 inline int WholeNumberText(float value, char* text) {
   if (!(value > -1e7f && value < 1e7f)) return 0;  // NaN fails too
   const int32_t whole = static_cast<int32_t>(value);
   if (static_cast<float>(whole) != value) return 0;
   uint32_t u = whole < 0 ? static_cast<uint32_t>(-whole) : static_cast<uint32_t>(whole);
-  text[0] = whole < 0 ? '-' : ' ';
+  // Character i in bits 8i to 8i + 7.
+  uint64_t word = whole < 0 ? '-' : ' ';
+  int length;
   if (u < 10) {
-    text[1] = static_cast<char>('0' + u);
-    return 2;
-  }
-  if (u < 100) {
+    word |= uint64_t{'0' + u} << 8;
+    length = 2;
+  } else if (u < 100) {
     const uint32_t tens = u / 10;
-    text[1] = static_cast<char>('0' + tens);
-    text[2] = static_cast<char>('0' + (u - 10 * tens));
-    return 3;
-  }
-  if (u < 1000) {
+    word |= uint64_t{'0' + tens} << 8 | uint64_t{'0' + (u - 10 * tens)} << 16;
+    length = 3;
+  } else if (u < 1000) {
     const uint32_t hundreds = u / 100, tens = u / 10;
-    text[1] = static_cast<char>('0' + hundreds);
-    text[2] = static_cast<char>('0' + (tens - 10 * hundreds));
-    text[3] = static_cast<char>('0' + (u - 10 * tens));
-    return 4;
+    word |= uint64_t{'0' + hundreds} << 8 | uint64_t{'0' + (tens - 10 * hundreds)} << 16 |
+            uint64_t{'0' + (u - 10 * tens)} << 24;
+    length = 4;
+  } else {
+    length = 5 + (u >= 10000) + (u >= 100000) + (u >= 1000000);
+    for (int i = length - 1; i > 0; --i) {
+      const uint32_t rest = u / 10;
+      word |= uint64_t{'0' + (u - 10 * rest)} << (8 * i);
+      u = rest;
+    }
   }
-  const int length = 5 + (u >= 10000) + (u >= 100000) + (u >= 1000000);
-  for (int i = length - 1; i > 0; --i) {
-    const uint32_t rest = u / 10;
-    text[i] = static_cast<char>('0' + (u - 10 * rest));
-    u = rest;
-  }
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(text, &word, sizeof word);
+#else
+  for (int i = 0; i < kWholeNumberText; ++i) text[i] = static_cast<char>(word >> (8 * i));
+#endif
   return length;
 }
 

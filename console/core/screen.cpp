@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "font.h"
 
@@ -109,6 +110,12 @@ struct Screen::Impl {
   Relaxed<bool> fieldCursor{false};
   std::array<Relaxed<uint8_t>, 16> palette;
   std::array<Relaxed<uint16_t>, kCells> cells;
+  // The model thread's own copy of `cells`, always equal to it (SetCell writes both): the
+  // print path compares text against it four cells at a time, which atomics do not allow.
+  std::array<uint16_t, kCells> mirror{};
+  // The cell word of the current colours without a character (model thread only): set by
+  // SetColours whenever the mode or a colour changes.
+  uint16_t colourWord = 0;
   std::array<Relaxed<uint64_t>, kPageWords> pixels;
   std::array<std::atomic<uint32_t>, kRows> rowVersion{};
   std::atomic<uint32_t> modeVersion{0};
@@ -121,6 +128,10 @@ struct Screen::Impl {
   int CellHeight() const { return mode == 9 ? kGraphicsCellHeight : kTextCellHeight; }
   int Height() const { return mode == 9 ? kGraphicsHeight : kTextHeight; }
   static int Cell(int r, int c) { return (r - 1) * kColumns + (c - 1); }
+  void SetCell(int i, uint16_t word) {
+    cells[i] = word;
+    mirror[i] = word;
+  }
 
   // Publishing: a reader that loads a row's version (acquire) sees at least every write
   // made before that version was reached.
@@ -138,9 +149,14 @@ struct Screen::Impl {
   }
 
   void ResetColours() {
-    fg = mode == 9 ? kGraphicsForeground : kTextForeground;
-    bg = 0;
+    SetColours(mode == 9 ? kGraphicsForeground : kTextForeground, 0);
     for (int i = 0; i < 16; ++i) palette[i] = kDefaultPalette[i];
+  }
+  void SetColours(int foreground, int background) {
+    fg = foreground;
+    bg = background;
+    colourWord = mode == 9 ? static_cast<uint16_t>(foreground << 8)
+                           : static_cast<uint16_t>(TextAttribute(foreground, background) << 8);
   }
 
   uint16_t BlankCell() const {
@@ -149,7 +165,7 @@ struct Screen::Impl {
 
   void ClearRowRange(int first, int last) {
     uint16_t blank = BlankCell();
-    for (int i = Cell(first, 1); i <= Cell(last, kColumns); ++i) cells[i] = blank;
+    for (int i = Cell(first, 1); i <= Cell(last, kColumns); ++i) SetCell(i, blank);
     if (mode == 9)
       for (int i = (first - 1) * kGraphicsCellHeight * kWordsPerLine;
            i < last * kGraphicsCellHeight * kWordsPerLine; ++i)
@@ -164,15 +180,18 @@ struct Screen::Impl {
 
   // The block cursor is drawn at the cursor's cell, so its rows change as it moves.
   void MoveCursor(int r, int c) {
-    if (fieldCursor && r != row) Touch(RowBit(row) | RowBit(r));
-    else if (fieldCursor && c != column) Touch(RowBit(r));
+    if (fieldCursor) TouchCursorRows(r, c);
     row = r;
     column = c;
+  }
+  [[gnu::noinline]] void TouchCursorRows(int r, int c) {
+    if (r != row) Touch(RowBit(row) | RowBit(r));
+    else if (c != column) Touch(RowBit(r));
   }
 
   // Rows 2-24 up one row, row 24 blank; row 25 stays.
   void Scroll() {
-    for (int i = 0; i < Cell(kScrollRows, 1); ++i) cells[i] = cells[i + kColumns];
+    for (int i = 0; i < Cell(kScrollRows, 1); ++i) SetCell(i, mirror[i + kColumns]);
     if (mode == 9) {
       constexpr int band = kGraphicsCellHeight * kWordsPerLine;
       for (int i = 0; i < (kScrollRows - 1) * band; ++i) pixels[i] = pixels[i + band];
@@ -191,26 +210,94 @@ struct Screen::Impl {
     }
   }
 
-  // Puts one character into a cell in the colours of `word` (the cell word it will
-  // hold); false when the cell already shows it.
-  bool PutChar(int r, int c, uint8_t ch, uint16_t word, bool graphics) {
-    int cell = Cell(r, c);
-    if (cells[cell] == word) return false;
+  // Shows the cell word `word` (a character and its colours) in a cell, drawing its glyph
+  // on the pixel page in mode 9.
+  void PutCell(int cell, uint16_t word, bool graphics) {
     if (graphics) {
-      const uint8_t* glyph = kFont8x14[ch];
-      uint64_t colour = word >> 8;
-      int at = (r - 1) * kGraphicsCellHeight * kWordsPerLine + (c - 1);
-      for (int y = 0; y < kGraphicsCellHeight; ++y, at += kWordsPerLine)
-        pixels[at] = kExpand[glyph[y]] * colour;
+      const uint8_t* glyph = kFont8x14[word & 0xFF];
+      const uint64_t colour = word >> 8;
+      const int r = cell / kColumns, c = cell % kColumns;
+      Relaxed<uint64_t>* at = &pixels[r * kGraphicsCellHeight * kWordsPerLine + c];
+#pragma GCC unroll 14
+      for (int y = 0; y < kGraphicsCellHeight; ++y) at[y * kWordsPerLine] = kExpand[glyph[y]] * colour;
     }
-    cells[cell] = word;
-    return true;
+    SetCell(cell, word);
   }
 
-  // The cell word of a character in the current colours.
-  uint16_t CellWord(uint8_t ch) const {
-    return mode == 9 ? static_cast<uint16_t>(ch | int(fg) << 8)
-                     : static_cast<uint16_t>(ch | TextAttribute(fg, bg) << 8);
+  // Prints text into row r from column c on, all of it within the row, in the colours of
+  // `colours` (a cell word without its character). The counters of a long model run are
+  // printed again and again over themselves: text that its cells already show in these
+  // colours costs a compare for every four characters, only the cells that change are
+  // drawn, and the row's version moves only when a cell changed.
+  void PrintInRow(int r, int c, std::string_view text, uint16_t colours) {
+    const int first = Cell(r, c);
+    if (!Shows(first, text, colours)) PutChangedCells(r, first, text, colours);
+  }
+
+  // Whether the cells from `first` on show `text` in `colours`. Four cells at a time, then
+  // one at a time; the loads of the text stay within the stores that have just written it
+  // (a wider or straddling load would wait for those stores to finish).
+  bool Shows(int first, std::string_view text, uint16_t colours) const {
+    const std::size_t n = text.size();
+    const uint16_t* at = &mirror[static_cast<std::size_t>(first)];
+    uint64_t differ = 0;
+    std::size_t i = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    const uint64_t colours4 = colours * uint64_t{0x0001000100010001};
+    for (; i + 4 <= n; i += 4) differ |= Cells4(at + i) ^ (Spread4(text.data() + i) | colours4);
+#endif
+    for (; i < n; ++i) differ |= at[i] ^ (colours | static_cast<unsigned char>(text[i]));
+    return differ == 0;
+  }
+  static uint64_t Cells4(const uint16_t* at) {
+    uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  }
+  // Four characters spread to the low bytes of four 16-bit cell words.
+  static uint64_t Spread4(const char* text) {
+    uint32_t t;
+    std::memcpy(&t, text, sizeof t);
+    uint64_t w = t;
+    w = (w | w << 16) & 0x0000FFFF0000FFFFu;
+    return (w | w << 8) & 0x00FF00FF00FF00FFu;
+  }
+
+  // Puts the cells of PrintInRow's text that differ from what they show, and moves the
+  // row's version.
+  [[gnu::noinline]] void PutChangedCells(int r, int first, std::string_view text, uint16_t colours) {
+    const bool graphics = mode == 9;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const uint16_t word = static_cast<uint16_t>(colours | static_cast<unsigned char>(text[i]));
+      const int cell = first + static_cast<int>(i);
+      if (mirror[cell] != word) PutCell(cell, word, graphics);
+    }
+    Touch(RowBit(r));
+  }
+
+  // Print for text that wraps or follows a pending wrap: row by row, a pending wrap carried
+  // out before the next character, and text that reaches column 80 leaving one pending.
+  [[gnu::noinline]] void PrintAcrossRows(std::string_view text) {
+    const uint16_t colours = colourWord;
+    int r = row, c = column;
+    bool pending = wrap;
+    for (;;) {
+      if (pending) {
+        MoveCursor(r, c);
+        LineEnd();
+        r = row;
+        c = column;
+      }
+      const std::size_t room = static_cast<std::size_t>(kColumns - c + 1);
+      const std::size_t n = std::min(room, text.size());
+      PrintInRow(r, c, text.substr(0, n), colours);
+      text.remove_prefix(n);
+      pending = n == room;
+      c = pending ? kColumns : c + static_cast<int>(n);
+      if (text.empty()) break;
+    }
+    MoveCursor(r, c);
+    wrap = pending;
   }
 
   void Plot(int64_t x, int64_t y, uint32_t& rows) {
@@ -220,8 +307,8 @@ struct Screen::Impl {
     int shift = 8 * (xi % 8);
     word = (uint64_t(word) & ~(uint64_t{0xFF} << shift)) | uint64_t(int(fg) & 15) << shift;
     int r = yi / kGraphicsCellHeight + 1;
-    Relaxed<uint16_t>& cell = cells[Cell(r, xi / 8 + 1)];
-    cell = static_cast<uint16_t>(cell | kOverdrawn);
+    const int cell = Cell(r, xi / 8 + 1);
+    SetCell(cell, static_cast<uint16_t>(mirror[cell] | kOverdrawn));
     rows |= RowBit(r);
   }
 
@@ -321,16 +408,14 @@ int Screen::SetColor(int foreground, int background) {
   Impl& s = *impl_;
   if (s.mode == 9) {
     if (foreground < 0 || foreground > 15 || background < 0 || background > 63) return 5;
-    s.fg = foreground;
-    s.bg = background;
+    s.SetColours(foreground, background);
     if (s.palette[0] != background) {
       s.palette[0] = static_cast<uint8_t>(background);
       s.TouchMode();
     }
   } else {
     if (foreground < 0 || foreground > 31 || background < 0 || background > 15) return 5;
-    s.fg = foreground;
-    s.bg = background & 7;
+    s.SetColours(foreground, background & 7);
   }
   if (s.fieldCursor) s.Touch(Impl::RowBit(s.row));  // the block cursor takes the new colour
   return 0;
@@ -350,46 +435,16 @@ int Screen::Locate(int row, int column) {
 
 void Screen::Print(std::string_view text) {
   Impl& s = *impl_;
-  if (text.empty()) return;
-  // The counters of a long model run are printed again and again: the cursor and the
-  // colours are read once, and the part of the text that its row already shows, in these
-  // colours, costs one compare a character; the rest is drawn.
-  const bool graphics = s.mode == 9;
-  const uint16_t colours = static_cast<uint16_t>(s.CellWord(0));
-  int r = s.row, c = s.column;
-  bool wrap = s.wrap;
-  uint32_t rows = 0;
-  std::size_t same = 0;
-  if (!wrap) {
-    std::size_t room = static_cast<std::size_t>(kColumns - c + 1);
-    std::size_t limit = std::min(room, text.size());
-    const int base = Impl::Cell(r, c);
-    while (same < limit &&
-           s.cells[base + static_cast<int>(same)] ==
-               static_cast<uint16_t>(colours | static_cast<unsigned char>(text[same])))
-      ++same;
-    if (same == room) {
-      c = kColumns;
-      wrap = true;
-    } else {
-      c += static_cast<int>(same);
-    }
+  const std::size_t n = text.size();
+  const int c = s.column;
+  // Mostly the text ends within the row, before column 80, with no wrap pending.
+  if (!s.wrap && n <= static_cast<std::size_t>(kColumns - c)) {
+    const int r = s.row;
+    s.PrintInRow(r, c, text, s.colourWord);
+    s.MoveCursor(r, c + static_cast<int>(n));
+    return;
   }
-  for (unsigned char ch : text.substr(same)) {
-    if (wrap) {
-      s.MoveCursor(r, c);
-      s.LineEnd();
-      r = s.row;
-      c = s.column;
-      wrap = false;
-    }
-    if (s.PutChar(r, c, ch, static_cast<uint16_t>(colours | ch), graphics)) rows |= Impl::RowBit(r);
-    if (c == kColumns) wrap = true;
-    else ++c;
-  }
-  s.MoveCursor(r, c);
-  s.wrap = wrap;
-  s.Touch(rows);
+  if (n != 0) s.PrintAcrossRows(text);
 }
 
 void Screen::NewLine() { impl_->LineEnd(); }
@@ -461,13 +516,12 @@ void Screen::Restore(const ScreenSnapshot& from) {
   s.mode = d.mode;
   s.MoveCursor(d.row, d.column);
   s.wrap = d.wrap;
-  s.fg = d.fg;
-  s.bg = d.bg;
+  s.SetColours(d.fg, d.bg);
   for (int i = 0; i < 16; ++i) {
     if (s.palette[i] != d.palette[i]) modeChanged = true;
     s.palette[i] = d.palette[i];
   }
-  for (int i = 0; i < kCells; ++i) s.cells[i] = d.cells[i];
+  for (int i = 0; i < kCells; ++i) s.SetCell(i, d.cells[i]);
   if (d.mode == 9)
     for (int i = 0; i < kPageWords; ++i) s.pixels[i] = d.pixels[i];
   if (modeChanged) s.TouchMode();
