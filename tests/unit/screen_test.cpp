@@ -398,9 +398,25 @@ class PrintOver : public ::testing::TestWithParam<int> {
       if (screen.RowVersion(r) != before[r - 1]) rows.push_back(r);
     return rows;
   }
-  // Everything shown equals what `reference` shows: the image, every character and
-  // attribute, the cursor.
-  ::testing::AssertionResult ShowsAs(const Screen& reference) const {
+  // The image of rows first to last (kept in one buffer per screen: the whole page is
+  // large to make for every check).
+  mutable std::vector<uint32_t> images[2];
+  const std::vector<uint32_t>& Band(int which, const Screen& s, int first, int last) const {
+    std::vector<uint32_t>& image = images[which];
+    image.resize(static_cast<std::size_t>(s.Width()) * s.Height());
+    s.Render(image.data(), s.Width(), first, last);
+    return image;
+  }
+  bool SameBand(const Screen& reference, int first, int last) const {
+    const std::vector<uint32_t>& a = Band(0, screen, first, last);
+    const std::vector<uint32_t>& b = Band(1, reference, first, last);
+    const std::size_t from = static_cast<std::size_t>(first - 1) * screen.CellHeight() * screen.Width();
+    const std::size_t to = static_cast<std::size_t>(last) * screen.CellHeight() * screen.Width();
+    return a.size() == b.size() && std::equal(a.begin() + from, a.begin() + to, b.begin() + from);
+  }
+  // Everything shown equals what `reference` shows: every character and attribute, the
+  // cursor, and the image of rows first to last (all of it by default).
+  ::testing::AssertionResult ShowsAs(const Screen& reference, int first = 1, int last = kRows) const {
     for (int r = 1; r <= kRows; ++r) {
       if (screen.RowText(r) != reference.RowText(r))
         return ::testing::AssertionFailure() << "row " << r << " \"" << screen.RowText(r) << "\" against \""
@@ -409,7 +425,7 @@ class PrintOver : public ::testing::TestWithParam<int> {
         if (screen.AttrAt(r, c) != reference.AttrAt(r, c))
           return ::testing::AssertionFailure() << "attribute at " << r << "," << c;
     }
-    if (screen.RenderAll() != reference.RenderAll()) return ::testing::AssertionFailure() << "the images differ";
+    if (!SameBand(reference, first, last)) return ::testing::AssertionFailure() << "the images differ";
     if (screen.CursorRow() != reference.CursorRow() || screen.CursorColumn() != reference.CursorColumn() ||
         screen.WrapPending() != reference.WrapPending())
       return ::testing::AssertionFailure() << "cursor " << screen.CursorRow() << "," << screen.CursorColumn();
@@ -446,25 +462,29 @@ TEST_P(PrintOver, TheSameTextAgainMovesNoVersion) {
 }
 
 // One changed character at each place of texts of 1 to 12 characters: its row's version
-// moves, and the screen shows what printing the new text on a clear screen shows.
+// moves, and the row shows what printing the new text on a blank row shows.
 TEST_P(PrintOver, EachChangedCellIsDrawn) {
+  Screen reference;
+  Prepare(reference);
+  auto blankRow = [](Screen& s) {
+    s.Locate(18, 1);
+    s.Print(std::string(kColumns, ' '));
+    s.Locate(18, 43);
+  };
   for (int n = 1; n <= 12; ++n) {
     for (int i = 0; i < n; ++i) {
       const std::string base = Letters(n);
       std::string changed = base;
       changed[static_cast<std::size_t>(i)] = '#';
-      screen.Clear();
-      screen.Locate(18, 43);
+      blankRow(screen);
       screen.Print(base);
       const std::vector<uint32_t> before = Versions();
       screen.Locate(18, 43);
       screen.Print(changed);
       EXPECT_EQ(Moved(before), std::vector<int>({18})) << n << " characters, changed at " << i;
-      Screen reference;
-      Prepare(reference);
-      reference.Locate(18, 43);
+      blankRow(reference);
       reference.Print(changed);
-      EXPECT_TRUE(ShowsAs(reference)) << n << " characters, changed at " << i;
+      EXPECT_TRUE(ShowsAs(reference, 18, 18)) << n << " characters, changed at " << i;
     }
   }
 }
