@@ -110,12 +110,14 @@ struct Screen::Impl {
   Relaxed<bool> fieldCursor{false};
   std::array<Relaxed<uint8_t>, 16> palette;
   std::array<Relaxed<uint16_t>, kCells> cells;
-  // The model thread's own copy of `cells`, always equal to it (SetCell writes both): the
-  // print path compares text against it four cells at a time, which atomics do not allow.
-  std::array<uint16_t, kCells> mirror{};
-  // The cell word of the current colours without a character (model thread only): set by
+  // The model thread's own copy of `cells`, always equal to it (SetCell writes both), in
+  // two planes of bytes: the characters, then the upper bytes of the cell words (colours
+  // and flags). The print path compares text with it four cells at a time, which atomics
+  // do not allow.
+  std::array<uint8_t, 2 * kCells> mirror{};
+  // The upper byte of a cell word in the current colours (model thread only): set by
   // SetColours whenever the mode or a colour changes.
-  uint16_t colourWord = 0;
+  uint8_t colourByte = 0;
   std::array<Relaxed<uint64_t>, kPageWords> pixels;
   std::array<std::atomic<uint32_t>, kRows> rowVersion{};
   std::atomic<uint32_t> modeVersion{0};
@@ -130,8 +132,10 @@ struct Screen::Impl {
   static int Cell(int r, int c) { return (r - 1) * kColumns + (c - 1); }
   void SetCell(int i, uint16_t word) {
     cells[i] = word;
-    mirror[i] = word;
+    mirror[i] = static_cast<uint8_t>(word);
+    mirror[kCells + i] = static_cast<uint8_t>(word >> 8);
   }
+  uint16_t MirroredCell(int i) const { return static_cast<uint16_t>(mirror[i] | mirror[kCells + i] << 8); }
 
   // Publishing: a reader that loads a row's version (acquire) sees at least every write
   // made before that version was reached.
@@ -155,8 +159,7 @@ struct Screen::Impl {
   void SetColours(int foreground, int background) {
     fg = foreground;
     bg = background;
-    colourWord = mode == 9 ? static_cast<uint16_t>(foreground << 8)
-                           : static_cast<uint16_t>(TextAttribute(foreground, background) << 8);
+    colourByte = static_cast<uint8_t>(mode == 9 ? foreground : TextAttribute(foreground, background));
   }
 
   uint16_t BlankCell() const {
@@ -180,18 +183,20 @@ struct Screen::Impl {
 
   // The block cursor is drawn at the cursor's cell, so its rows change as it moves.
   void MoveCursor(int r, int c) {
-    if (fieldCursor) TouchCursorRows(r, c);
+    if (fieldCursor) return MoveFieldCursor(r, c);
     row = r;
     column = c;
   }
-  [[gnu::noinline]] void TouchCursorRows(int r, int c) {
+  [[gnu::noinline]] void MoveFieldCursor(int r, int c) {
     if (r != row) Touch(RowBit(row) | RowBit(r));
     else if (c != column) Touch(RowBit(r));
+    row = r;
+    column = c;
   }
 
   // Rows 2-24 up one row, row 24 blank; row 25 stays.
   void Scroll() {
-    for (int i = 0; i < Cell(kScrollRows, 1); ++i) SetCell(i, mirror[i + kColumns]);
+    for (int i = 0; i < Cell(kScrollRows, 1); ++i) SetCell(i, MirroredCell(i + kColumns));
     if (mode == 9) {
       constexpr int band = kGraphicsCellHeight * kWordsPerLine;
       for (int i = 0; i < (kScrollRows - 1) * band; ++i) pixels[i] = pixels[i + band];
@@ -224,61 +229,53 @@ struct Screen::Impl {
     SetCell(cell, word);
   }
 
-  // Prints text into row r from column c on, all of it within the row, in the colours of
-  // `colours` (a cell word without its character). The counters of a long model run are
-  // printed again and again over themselves: text that its cells already show in these
-  // colours costs a compare for every four characters, only the cells that change are
-  // drawn, and the row's version moves only when a cell changed.
-  void PrintInRow(int r, int c, std::string_view text, uint16_t colours) {
-    const int first = Cell(r, c);
-    if (!Shows(first, text, colours)) PutChangedCells(r, first, text, colours);
-  }
-
-  // Whether the cells from `first` on show `text` in `colours`. Four cells at a time, then
-  // one at a time; the loads of the text stay within the stores that have just written it
-  // (a wider or straddling load would wait for those stores to finish).
-  bool Shows(int first, std::string_view text, uint16_t colours) const {
+  // Whether the cells from `first` on show `text` with the upper byte `colour`: four cells
+  // at a time, then two, then one. The loads of the text stay within the stores that have
+  // just written it (a straddling load would wait for those stores to finish).
+  bool Shows(int first, std::string_view text, uint8_t colour) const {
+    const uint8_t* chars = &mirror[static_cast<std::size_t>(first)];
+    const uint8_t* colours = chars + kCells;
+    const char* t = text.data();
     const std::size_t n = text.size();
-    const uint16_t* at = &mirror[static_cast<std::size_t>(first)];
-    uint64_t differ = 0;
+    const uint32_t colour4 = colour * 0x01010101u;
+    uint32_t differ = 0;
     std::size_t i = 0;
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    const uint64_t colours4 = colours * uint64_t{0x0001000100010001};
-    for (; i + 4 <= n; i += 4) differ |= Cells4(at + i) ^ (Spread4(text.data() + i) | colours4);
-#endif
-    for (; i < n; ++i) differ |= at[i] ^ (colours | static_cast<unsigned char>(text[i]));
+    for (; i + 4 <= n; i += 4) differ |= (Load<uint32_t>(t + i) ^ Load<uint32_t>(chars + i)) | (Load<uint32_t>(colours + i) ^ colour4);
+    if (i + 2 <= n) {
+      differ |= (Load<uint16_t>(t + i) ^ Load<uint16_t>(chars + i)) | (Load<uint16_t>(colours + i) ^ (colour4 & 0xFFFFu));
+      i += 2;
+    }
+    if (i < n) differ |= (static_cast<unsigned char>(t[i]) ^ chars[i]) | (colours[i] ^ colour);
     return differ == 0;
   }
-  static uint64_t Cells4(const uint16_t* at) {
-    uint64_t w;
-    std::memcpy(&w, at, sizeof w);
-    return w;
-  }
-  // Four characters spread to the low bytes of four 16-bit cell words.
-  static uint64_t Spread4(const char* text) {
-    uint32_t t;
-    std::memcpy(&t, text, sizeof t);
-    uint64_t w = t;
-    w = (w | w << 16) & 0x0000FFFF0000FFFFu;
-    return (w | w << 8) & 0x00FF00FF00FF00FFu;
+  template <class T>
+  static T Load(const void* at) {
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
   }
 
-  // Puts the cells of PrintInRow's text that differ from what they show, and moves the
-  // row's version.
-  [[gnu::noinline]] void PutChangedCells(int r, int first, std::string_view text, uint16_t colours) {
+  // Prints text that ends within row r from column c on (no wrap pending), where the cells
+  // do not show it all yet: puts the cells that differ, moves the row's version and the
+  // cursor.
+  [[gnu::noinline]] void PrintChanged(int r, int c, std::string_view text) {
+    PutChangedCells(Cell(r, c), text);
+    Touch(RowBit(r));
+    MoveCursor(r, c + static_cast<int>(text.size()));
+  }
+  void PutChangedCells(int first, std::string_view text) {
     const bool graphics = mode == 9;
+    const uint16_t colours = static_cast<uint16_t>(colourByte << 8);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const uint16_t word = static_cast<uint16_t>(colours | static_cast<unsigned char>(text[i]));
       const int cell = first + static_cast<int>(i);
-      if (mirror[cell] != word) PutCell(cell, word, graphics);
+      if (MirroredCell(cell) != word) PutCell(cell, word, graphics);
     }
-    Touch(RowBit(r));
   }
 
   // Print for text that wraps or follows a pending wrap: row by row, a pending wrap carried
   // out before the next character, and text that reaches column 80 leaving one pending.
   [[gnu::noinline]] void PrintAcrossRows(std::string_view text) {
-    const uint16_t colours = colourWord;
     int r = row, c = column;
     bool pending = wrap;
     for (;;) {
@@ -290,7 +287,11 @@ struct Screen::Impl {
       }
       const std::size_t room = static_cast<std::size_t>(kColumns - c + 1);
       const std::size_t n = std::min(room, text.size());
-      PrintInRow(r, c, text.substr(0, n), colours);
+      const std::string_view part = text.substr(0, n);
+      if (!Shows(Cell(r, c), part, colourByte)) {
+        PutChangedCells(Cell(r, c), part);
+        Touch(RowBit(r));
+      }
       text.remove_prefix(n);
       pending = n == room;
       c = pending ? kColumns : c + static_cast<int>(n);
@@ -308,7 +309,7 @@ struct Screen::Impl {
     word = (uint64_t(word) & ~(uint64_t{0xFF} << shift)) | uint64_t(int(fg) & 15) << shift;
     int r = yi / kGraphicsCellHeight + 1;
     const int cell = Cell(r, xi / 8 + 1);
-    SetCell(cell, static_cast<uint16_t>(mirror[cell] | kOverdrawn));
+    SetCell(cell, static_cast<uint16_t>(MirroredCell(cell) | kOverdrawn));
     rows |= RowBit(r);
   }
 
@@ -428,23 +429,25 @@ void Screen::Clear() {
 
 int Screen::Locate(int row, int column) {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return 5;
-  impl_->MoveCursor(row, column);
-  impl_->wrap = false;
+  Impl& s = *impl_;
+  s.wrap = false;
+  s.MoveCursor(row, column);
   return 0;
 }
 
+// The counters of a long model run are printed again and again over themselves: text
+// that its cells already show in these colours costs a compare for every four characters
+// and moves no row version; only the cells that change are drawn.
 void Screen::Print(std::string_view text) {
   Impl& s = *impl_;
   const std::size_t n = text.size();
+  if (n == 0) return;
   const int c = s.column;
   // Mostly the text ends within the row, before column 80, with no wrap pending.
-  if (!s.wrap && n <= static_cast<std::size_t>(kColumns - c)) {
-    const int r = s.row;
-    s.PrintInRow(r, c, text, s.colourWord);
-    s.MoveCursor(r, c + static_cast<int>(n));
-    return;
-  }
-  if (n != 0) s.PrintAcrossRows(text);
+  if (s.wrap || n > static_cast<std::size_t>(kColumns - c)) return s.PrintAcrossRows(text);
+  const int r = s.row;
+  if (!s.Shows(Impl::Cell(r, c), text, s.colourByte)) return s.PrintChanged(r, c, text);
+  s.MoveCursor(r, c + static_cast<int>(n));
 }
 
 void Screen::NewLine() { impl_->LineEnd(); }
