@@ -1,7 +1,7 @@
 // The console's print path piece by piece, on a bare screen (no runtime around it): number
-// to text of the counters, printing text that the screen already shows, printing a
-// counter that changes, the cursor, the zone blanks and the line end, and the screen's
-// share of divev's day line.
+// to text of the counters, a cell of the result table, printing text that the screen
+// already shows, printing a counter that changes, the cursor, the zone blanks and the line
+// end, and the screen's share of divev's day line.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -34,6 +34,18 @@ void BM_NumberToTextFraction(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NumberToTextFraction);
+
+// A cell of divev's result table: a percentage in "###.##".
+void BM_PictureTableCell(benchmark::State& state) {
+  const float values[] = {97.11f, 2.43f, 0.40f, 69.98f, 0.0123f, 12.5f, 0.000004f, 100.0f};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    con::PictureText cell = con::FormatPicture("###.##", values[i]);
+    benchmark::DoNotOptimize(cell.text.data());
+    i = (i + 1) % 8;
+  }
+}
+BENCHMARK(BM_PictureTableCell);
 
 // The 16-colour screen as the programs set it up, the cursor on row 18.
 struct PrintScreen {

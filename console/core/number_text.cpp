@@ -5,6 +5,7 @@
 // the 7-digit text form instead would round 2.675 (stored as 2.67499995...) the wrong way.
 #include "number_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,10 +24,11 @@ struct Digits {
   int exponent;
 };
 
-Digits ExactDigits(float value) {
+// The C library's way: glibc prints the exact binary value.
+Digits ExactDigitsByPrinting(float value) {
   // |value| = mantissa x 2^power with an odd mantissa. Its exact expansion ends at the
-  // digit 10^power when power < 0, so printing that many digits is exact (glibc prints
-  // the exact binary value) without printing the 100-odd digits of the worst case.
+  // digit 10^power when power < 0, so printing that many digits is exact without printing
+  // the 100-odd digits of the worst case.
   int power = 0;
   const double magnitude = std::fabs(static_cast<double>(value));
   uint32_t mantissa = static_cast<uint32_t>(std::ldexp(std::frexp(magnitude, &power), 24));
@@ -48,6 +50,62 @@ Digits ExactDigits(float value) {
   const char* e = buf + precision + 2;
   out.exponent = std::atoi(e + 1);
   return out;
+}
+
+using Wide = unsigned __int128;
+
+constexpr int kWideDecimals = 31;  // 10^31 x 2^24 < 2^128
+
+constexpr std::array<Wide, 39> MakePowersOfTen() {
+  std::array<Wide, 39> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}
+constexpr std::array<Wide, 39> kPowerOfTen = MakePowersOfTen();  // 10^38 < 2^128
+
+// The integer way, for normal values from about 1E-15 up to 2^127: |value| = m x 2^p, and
+// n = m x 2^p, or the whole part of m x 10^31 / 2^-p, is a 128-bit integer whose first 17
+// digits are those of |value|. False where it does not apply.
+bool ExactDigitsByIntegers(float value, Digits& out) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>((bits >> 23) & 0xFF);
+  if (biased == 0 || biased == 0xFF) return false;  // zero, subnormal, infinite, NaN
+  const uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+  const int p = biased - 150;
+  Wide n;
+  int scale;  // n is the whole part of |value| x 10^scale
+  if (p >= 0) {
+    if (p > 103) return false;  // more than 127 bits
+    n = Wide{m} << p;
+    scale = 0;
+  } else {
+    if (p < -100) return false;
+    n = (Wide{m} * kPowerOfTen[kWideDecimals]) >> -p;
+    scale = kWideDecimals;
+  }
+  // Its number of digits, from its number of bits (n >= 2^23 here).
+  const uint64_t high = static_cast<uint64_t>(n >> 64);
+  const int width = high != 0 ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(static_cast<uint64_t>(n));
+  int count = (width * 1233) >> 12;  // floor(width x log10(2)), one short at most
+  if (n >= kPowerOfTen[static_cast<std::size_t>(count)]) ++count;
+  if (count < kSignificant && scale != 0) return false;  // too small: the dropped fraction holds digits
+  uint64_t head = count > kSignificant
+                      ? static_cast<uint64_t>(n / kPowerOfTen[static_cast<std::size_t>(count - kSignificant)])
+                      : static_cast<uint64_t>(n) * static_cast<uint64_t>(kPowerOfTen[static_cast<std::size_t>(kSignificant - count)]);
+  for (int i = kSignificant - 1; i >= 0; --i) {
+    out.d[i] = static_cast<char>('0' + head % 10);
+    head /= 10;
+  }
+  out.exponent = count - 1 - scale;
+  return true;
+}
+
+Digits ExactDigits(float value) {
+  Digits out;
+  if (ExactDigitsByIntegers(value, out)) return out;
+  return ExactDigitsByPrinting(value);
 }
 
 // Adds one unit in the last place of the digit string; true when it carried out of the

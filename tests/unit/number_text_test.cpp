@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <ostream>
@@ -278,6 +279,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PictureCase{"##/##", 5.0f, " 5/ 5"}, PictureCase{"a . ##", 7.0f, "a .  7"},
                       PictureCase{"##.", 3.4f, " 3."}, PictureCase{"no field", 1.0f, "no field"},
                       PictureCase{"", 1.0f, ""}, PictureCase{"####.#%", 12.25f, "  12.3%"}));
+
+// A field wide enough for every float from 1E-16 up shows the stored value's first 17
+// significant digits and zeros after them, with no rounding; the expected digits come from
+// the C library's exact printing of the value. A stride through all 2^32 bit patterns.
+TEST(PictureDigits, WideFieldShowsTheFirst17DigitsOfEveryFloat) {
+  const std::string picture = std::string(40, '#') + "." + std::string(32, '#');
+  int failures = 0;
+  for (uint64_t bits = 0; bits <= 0xFFFFFFFFu && failures < 10; bits += 65521) {
+    const uint32_t b = static_cast<uint32_t>(bits);
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    if (!std::isfinite(v) || std::fabs(v) < 1e-16f) continue;
+    char exact[256];
+    std::snprintf(exact, sizeof exact, "%.160f", std::fabs(static_cast<double>(v)));
+    std::string text = exact;
+    const std::size_t point = text.find('.');
+    std::string integer = text.substr(0, point), fraction = text.substr(point + 1);
+    // Digits past the 17th significant one become zeros.
+    std::string digits = integer + fraction;
+    const std::size_t first = digits.find_first_not_of('0');
+    for (std::size_t i = first + 17; i < digits.size(); ++i) digits[i] = '0';
+    integer = digits.substr(0, point);
+    fraction = digits.substr(point, 32);
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    if (integer.empty()) integer = "0";
+    std::string want = (v < 0 ? "-" : "") + integer + "." + fraction;
+    want.insert(0, picture.size() - want.size(), ' ');
+    const PictureText got = FormatPicture(picture, v);
+    if (got.text != want) {
+      ADD_FAILURE() << v << " (bits " << b << "):\n  got  \"" << got.text << "\"\n  want \"" << want << '"';
+      ++failures;
+    }
+  }
+}
 
 TEST(PictureNotFinite, GivesNoTextAtAll) {
   for (float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
