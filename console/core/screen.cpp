@@ -215,18 +215,17 @@ struct Screen::Impl {
     }
   }
 
-  // Shows the cell word `word` (a character and its colours) in a cell, drawing its glyph
-  // on the pixel page in mode 9.
-  void PutCell(int cell, uint16_t word, bool graphics) {
+  // Shows the cell word `word` (a character and its colours) in the cell at row r, column
+  // c, drawing its glyph on the pixel page in mode 9.
+  void PutCell(int r, int c, uint16_t word, bool graphics) {
     if (graphics) {
       const uint8_t* glyph = kFont8x14[word & 0xFF];
       const uint64_t colour = word >> 8;
-      const int r = cell / kColumns, c = cell % kColumns;
-      Relaxed<uint64_t>* at = &pixels[r * kGraphicsCellHeight * kWordsPerLine + c];
+      Relaxed<uint64_t>* at = &pixels[(r - 1) * kGraphicsCellHeight * kWordsPerLine + (c - 1)];
 #pragma GCC unroll 14
       for (int y = 0; y < kGraphicsCellHeight; ++y) at[y * kWordsPerLine] = kExpand[glyph[y]] * colour;
     }
-    SetCell(cell, word);
+    SetCell(Cell(r, c), word);
   }
 
   // Whether the cells from `first` on show `text` with the upper byte `colour`: four cells
@@ -259,17 +258,19 @@ struct Screen::Impl {
   // do not show it all yet: puts the cells that differ, moves the row's version and the
   // cursor.
   [[gnu::noinline]] void PrintChanged(int r, int c, std::string_view text) {
-    PutChangedCells(Cell(r, c), text);
+    PutChangedCells(r, c, text);
     Touch(RowBit(r));
     MoveCursor(r, c + static_cast<int>(text.size()));
   }
-  void PutChangedCells(int first, std::string_view text) {
+  void PutChangedCells(int r, int c, std::string_view text) {
     const bool graphics = mode == 9;
-    const uint16_t colours = static_cast<uint16_t>(colourByte << 8);
+    const uint8_t colour = colourByte;
+    const uint8_t* chars = &mirror[static_cast<std::size_t>(Cell(r, c))];
+    const uint8_t* colours = chars + kCells;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      const uint16_t word = static_cast<uint16_t>(colours | static_cast<unsigned char>(text[i]));
-      const int cell = first + static_cast<int>(i);
-      if (MirroredCell(cell) != word) PutCell(cell, word, graphics);
+      const uint8_t ch = static_cast<uint8_t>(text[i]);
+      if ((chars[i] ^ ch) | (colours[i] ^ colour))
+        PutCell(r, c + static_cast<int>(i), static_cast<uint16_t>(ch | colour << 8), graphics);
     }
   }
 
@@ -289,7 +290,7 @@ struct Screen::Impl {
       const std::size_t n = std::min(room, text.size());
       const std::string_view part = text.substr(0, n);
       if (!Shows(Cell(r, c), part, colourByte)) {
-        PutChangedCells(Cell(r, c), part);
+        PutChangedCells(r, c, part);
         Touch(RowBit(r));
       }
       text.remove_prefix(n);
