@@ -222,7 +222,8 @@ bool WholeOfSevenDigits(float v) {
   const Exact e = ExpandExactly(v);
   const long size = static_cast<long>(e.digits.size());
   if (e.scale >= size) return false;  // below 1
-  if (e.digits.find_first_not_of('0', static_cast<std::size_t>(size - e.scale)) != std::string::npos) return false;
+  const std::size_t point = static_cast<std::size_t>(size - e.scale);
+  if (e.digits.find_first_not_of('0', point) != std::string::npos) return false;
   return size - e.scale <= 7;
 }
 
@@ -233,9 +234,11 @@ void CheckNumberText(float v) {
   std::string direct = "untouched";
   const bool taken = con::WholeNumberToText(v, direct);
   if (taken != WholeOfSevenDigits(v))
-    Fail(taken ? "written directly, but not a whole number of 7 digits" : "a whole number of 7 digits not written directly",
+    Fail(taken ? "written directly, but not a whole number of 7 digits"
+               : "a whole number of 7 digits not written directly",
          v, "", direct, "");
-  if (!taken && direct != "untouched") Fail("the whole-number way refused but set the text", v, "", direct, "untouched");
+  if (!taken && direct != "untouched")
+    Fail("the whole-number way refused but set the text", v, "", direct, "untouched");
   if (!std::isfinite(v)) {
     if (got.empty()) Fail("no text for a NaN or infinity", v, "", got, "");
     return;

@@ -91,9 +91,10 @@ bool ExactDigitsByIntegers(float value, Digits& out) {
   int count = (width * 1233) >> 12;  // floor(width x log10(2)), one short at most
   if (n >= kPowerOfTen[static_cast<std::size_t>(count)]) ++count;
   if (count < kSignificant && scale != 0) return false;  // too small: the dropped fraction holds digits
-  uint64_t head = count > kSignificant
-                      ? static_cast<uint64_t>(n / kPowerOfTen[static_cast<std::size_t>(count - kSignificant)])
-                      : static_cast<uint64_t>(n) * static_cast<uint64_t>(kPowerOfTen[static_cast<std::size_t>(kSignificant - count)]);
+  // The first 17 digits, truncated, or n followed by zeros.
+  const int shift = count - kSignificant;
+  uint64_t head = shift > 0 ? static_cast<uint64_t>(n / kPowerOfTen[static_cast<std::size_t>(shift)])
+                            : static_cast<uint64_t>(n * kPowerOfTen[static_cast<std::size_t>(-shift)]);
   for (int i = kSignificant - 1; i >= 0; --i) {
     out.d[i] = static_cast<char>('0' + head % 10);
     head /= 10;
@@ -256,7 +257,8 @@ bool WholeNumberToText(float value, std::string& out) {
 std::string NumberToText(float value) {
   // Counters and dates: whole numbers, written directly.
   char text[kWholeNumberText];
-  if (const int length = WholeNumberText(value, text)) return std::string(text, static_cast<std::size_t>(length));
+  if (const int length = WholeNumberText(value, text))
+    return std::string(text, static_cast<std::size_t>(length));
   return NumberToTextByExpansion(value);
 }
 

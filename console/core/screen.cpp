@@ -239,9 +239,11 @@ struct Screen::Impl {
     const uint32_t colour4 = colour * 0x01010101u;
     uint32_t differ = 0;
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) differ |= (Load<uint32_t>(t + i) ^ Load<uint32_t>(chars + i)) | (Load<uint32_t>(colours + i) ^ colour4);
+    for (; i + 4 <= n; i += 4)
+      differ |= (Load<uint32_t>(t + i) ^ Load<uint32_t>(chars + i)) | (Load<uint32_t>(colours + i) ^ colour4);
     if (i + 2 <= n) {
-      differ |= (Load<uint16_t>(t + i) ^ Load<uint16_t>(chars + i)) | (Load<uint16_t>(colours + i) ^ (colour4 & 0xFFFFu));
+      differ |= (Load<uint16_t>(t + i) ^ Load<uint16_t>(chars + i)) |
+                (Load<uint16_t>(colours + i) ^ (colour4 & 0xFFFFu));
       i += 2;
     }
     if (i < n) differ |= (static_cast<unsigned char>(t[i]) ^ chars[i]) | (colours[i] ^ colour);

@@ -91,11 +91,12 @@ TEST(NumberTextWhole, ReadsBackAcrossTheDirectRange) {
   const std::string expanded = NumberToTextByExpansion(v);
   const std::string text = NumberToText(v);
   if (taken != whole)
-    return ::testing::AssertionFailure() << v << (taken ? " is written directly" : " is not written directly");
+    return ::testing::AssertionFailure() << v << (taken ? " is" : " is not") << " written directly";
   if (!taken && direct != "untouched")
     return ::testing::AssertionFailure() << v << ": refused but set the text to \"" << direct << '"';
   if (taken && direct != expanded)
-    return ::testing::AssertionFailure() << v << ": direct \"" << direct << "\", expansion \"" << expanded << '"';
+    return ::testing::AssertionFailure() << v << ": direct \"" << direct << "\", expansion \"" << expanded
+                                         << '"';
   if (text != expanded)
     return ::testing::AssertionFailure() << v << ": \"" << text << "\", expansion \"" << expanded << '"';
   return ::testing::AssertionSuccess();
