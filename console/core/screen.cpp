@@ -187,6 +187,10 @@ struct Screen::Impl {
     row = r;
     column = c;
   }
+  void MoveCursorInRow(int c) {
+    if (fieldCursor) return MoveFieldCursor(row, c);
+    column = c;
+  }
   [[gnu::noinline]] void MoveFieldCursor(int r, int c) {
     if (r != row) Touch(RowBit(row) | RowBit(r));
     else if (c != column) Touch(RowBit(r));
@@ -448,9 +452,8 @@ void Screen::Print(std::string_view text) {
   const int c = s.column;
   // Mostly the text ends within the row, before column 80, with no wrap pending.
   if (s.wrap || n > static_cast<std::size_t>(kColumns - c)) return s.PrintAcrossRows(text);
-  const int r = s.row;
-  if (!s.Shows(Impl::Cell(r, c), text, s.colourByte)) return s.PrintChanged(r, c, text);
-  s.MoveCursor(r, c + static_cast<int>(n));
+  if (!s.Shows(Impl::Cell(s.row, c), text, s.colourByte)) return s.PrintChanged(s.row, c, text);
+  s.MoveCursorInRow(c + static_cast<int>(n));
 }
 
 void Screen::NewLine() { impl_->LineEnd(); }
