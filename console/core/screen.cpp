@@ -232,25 +232,21 @@ struct Screen::Impl {
     SetCell(Cell(r, c), word);
   }
 
-  // Whether the cells from `first` on show `text` with the upper byte `colour`: four cells
-  // at a time, then two, then one. The loads of the text stay within the stores that have
-  // just written it (a straddling load would wait for those stores to finish).
+  // Whether the cells from `first` on show `text` with the upper byte `colour`. The
+  // characters are compared one at a time: a text that has just been copied (a number's
+  // text, say) sits in overlapping stores, and a wider load of it would wait for them to
+  // finish. Their colours are compared four at a time.
   bool Shows(int first, std::string_view text, uint8_t colour) const {
     const uint8_t* chars = &mirror[static_cast<std::size_t>(first)];
     const uint8_t* colours = chars + kCells;
     const char* t = text.data();
     const std::size_t n = text.size();
-    const uint32_t colour4 = colour * 0x01010101u;
     uint32_t differ = 0;
+    for (std::size_t i = 0; i < n; ++i) differ |= static_cast<unsigned char>(t[i]) ^ chars[i];
+    const uint32_t colour4 = colour * 0x01010101u;
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-      differ |= (Load<uint32_t>(t + i) ^ Load<uint32_t>(chars + i)) | (Load<uint32_t>(colours + i) ^ colour4);
-    if (i + 2 <= n) {
-      differ |= (Load<uint16_t>(t + i) ^ Load<uint16_t>(chars + i)) |
-                (Load<uint16_t>(colours + i) ^ (colour4 & 0xFFFFu));
-      i += 2;
-    }
-    if (i < n) differ |= (static_cast<unsigned char>(t[i]) ^ chars[i]) | (colours[i] ^ colour);
+    for (; i + 4 <= n; i += 4) differ |= Load<uint32_t>(colours + i) ^ colour4;
+    for (; i < n; ++i) differ |= colours[i] ^ colour;
     return differ == 0;
   }
   template <class T>
