@@ -1,5 +1,7 @@
 // Fuzzes the number picture and number to text. The first four bytes are the bits of the
-// float (any: NaN, infinities, subnormals, negative zero); the rest is the template.
+// float (any: NaN, infinities, subnormals, negative zero); the rest is the template. The
+// same four bytes read as an integer give whole numbers around the range that number to
+// text writes directly, which random bits seldom hit.
 //
 // The expected texts are built from an exact decimal expansion of the float computed here
 // with plain big-integer arithmetic (m x 2^e, or m x 5^-e / 10^-e), so the check does not
@@ -212,14 +214,40 @@ void CheckPicture(const std::string& picture, float v) {
   if (got.text != want) Fail("picture text differs", v, picture, got.text, want);
 }
 
+// Whether v is a whole number whose integer part has at most seven digits, from the
+// exact expansion: no digit but 0 after the point.
+bool WholeOfSevenDigits(float v) {
+  if (!std::isfinite(v)) return false;
+  if (v == 0.0f) return true;
+  const Exact e = ExpandExactly(v);
+  const long size = static_cast<long>(e.digits.size());
+  if (e.scale >= size) return false;  // below 1
+  const std::size_t point = static_cast<std::size_t>(size - e.scale);
+  if (e.digits.find_first_not_of('0', point) != std::string::npos) return false;
+  return size - e.scale <= 7;
+}
+
 void CheckNumberText(float v) {
   const std::string got = con::NumberToText(v);
+  // Both ways number to text takes: the whole-number way only for the whole numbers of
+  // at most seven digits, the expansion for any value.
+  std::string direct = "untouched";
+  const bool taken = con::WholeNumberToText(v, direct);
+  if (taken != WholeOfSevenDigits(v))
+    Fail(taken ? "written directly, but not a whole number of 7 digits"
+               : "a whole number of 7 digits not written directly",
+         v, "", direct, "");
+  if (!taken && direct != "untouched")
+    Fail("the whole-number way refused but set the text", v, "", direct, "untouched");
   if (!std::isfinite(v)) {
     if (got.empty()) Fail("no text for a NaN or infinity", v, "", got, "");
     return;
   }
   const std::string want = ExpectedNumberText(v);
   if (got != want) Fail("number to text differs", v, "", got, want);
+  const std::string expanded = con::NumberToTextByExpansion(v);
+  if (expanded != want) Fail("the expansion differs", v, "", expanded, want);
+  if (taken && direct != want) Fail("the whole-number way differs", v, "", direct, want);
   // And it reads back as the value rounded to seven significant digits.
   std::string digits;
   int x = 0;
@@ -239,6 +267,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string picture(reinterpret_cast<const char*>(data + 4), size - 4);
   CheckNumberText(v);
   CheckNumberText(-v);
+  int32_t k;
+  std::memcpy(&k, data, sizeof k);
+  CheckNumberText(static_cast<float>(k % 10000002));  // up to 10,000,001 either way
+  CheckNumberText(static_cast<float>(k >> 7));         // up to 2^24 either way
+  // A few steps from a power of ten: where a digit is added, and 10,000,000 itself.
+  static const int32_t kPowers[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  const int32_t near = kPowers[(k >> 8) & 7] + static_cast<int8_t>(k & 0xFF) / 32;  // -4 to +3
+  CheckNumberText(static_cast<float>((k >> 11) & 1 ? -near : near));
   CheckPicture(picture, v);
   CheckPicture(picture, -v);
   return 0;

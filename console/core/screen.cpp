@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "font.h"
 
@@ -109,6 +110,14 @@ struct Screen::Impl {
   Relaxed<bool> fieldCursor{false};
   std::array<Relaxed<uint8_t>, 16> palette;
   std::array<Relaxed<uint16_t>, kCells> cells;
+  // The model thread's own copy of `cells`, always equal to it (SetCell writes both), in
+  // two planes of bytes: the characters, then the upper bytes of the cell words (colours
+  // and flags). The print path compares text with it four cells at a time, which atomics
+  // do not allow.
+  std::array<uint8_t, 2 * kCells> mirror{};
+  // The upper byte of a cell word in the current colours (model thread only): set by
+  // SetColours whenever the mode or a colour changes.
+  uint8_t colourByte = 0;
   std::array<Relaxed<uint64_t>, kPageWords> pixels;
   std::array<std::atomic<uint32_t>, kRows> rowVersion{};
   std::atomic<uint32_t> modeVersion{0};
@@ -121,6 +130,12 @@ struct Screen::Impl {
   int CellHeight() const { return mode == 9 ? kGraphicsCellHeight : kTextCellHeight; }
   int Height() const { return mode == 9 ? kGraphicsHeight : kTextHeight; }
   static int Cell(int r, int c) { return (r - 1) * kColumns + (c - 1); }
+  void SetCell(int i, uint16_t word) {
+    cells[i] = word;
+    mirror[i] = static_cast<uint8_t>(word);
+    mirror[kCells + i] = static_cast<uint8_t>(word >> 8);
+  }
+  uint16_t MirroredCell(int i) const { return static_cast<uint16_t>(mirror[i] | mirror[kCells + i] << 8); }
 
   // Publishing: a reader that loads a row's version (acquire) sees at least every write
   // made before that version was reached.
@@ -138,9 +153,13 @@ struct Screen::Impl {
   }
 
   void ResetColours() {
-    fg = mode == 9 ? kGraphicsForeground : kTextForeground;
-    bg = 0;
+    SetColours(mode == 9 ? kGraphicsForeground : kTextForeground, 0);
     for (int i = 0; i < 16; ++i) palette[i] = kDefaultPalette[i];
+  }
+  void SetColours(int foreground, int background) {
+    fg = foreground;
+    bg = background;
+    colourByte = static_cast<uint8_t>(mode == 9 ? foreground : TextAttribute(foreground, background));
   }
 
   uint16_t BlankCell() const {
@@ -149,7 +168,7 @@ struct Screen::Impl {
 
   void ClearRowRange(int first, int last) {
     uint16_t blank = BlankCell();
-    for (int i = Cell(first, 1); i <= Cell(last, kColumns); ++i) cells[i] = blank;
+    for (int i = Cell(first, 1); i <= Cell(last, kColumns); ++i) SetCell(i, blank);
     if (mode == 9)
       for (int i = (first - 1) * kGraphicsCellHeight * kWordsPerLine;
            i < last * kGraphicsCellHeight * kWordsPerLine; ++i)
@@ -164,15 +183,24 @@ struct Screen::Impl {
 
   // The block cursor is drawn at the cursor's cell, so its rows change as it moves.
   void MoveCursor(int r, int c) {
-    if (fieldCursor && r != row) Touch(RowBit(row) | RowBit(r));
-    else if (fieldCursor && c != column) Touch(RowBit(r));
+    if (fieldCursor) return MoveFieldCursor(r, c);
+    row = r;
+    column = c;
+  }
+  void MoveCursorInRow(int c) {
+    if (fieldCursor) return MoveFieldCursor(row, c);
+    column = c;
+  }
+  [[gnu::noinline]] void MoveFieldCursor(int r, int c) {
+    if (r != row) Touch(RowBit(row) | RowBit(r));
+    else if (c != column) Touch(RowBit(r));
     row = r;
     column = c;
   }
 
   // Rows 2-24 up one row, row 24 blank; row 25 stays.
   void Scroll() {
-    for (int i = 0; i < Cell(kScrollRows, 1); ++i) cells[i] = cells[i + kColumns];
+    for (int i = 0; i < Cell(kScrollRows, 1); ++i) SetCell(i, MirroredCell(i + kColumns));
     if (mode == 9) {
       constexpr int band = kGraphicsCellHeight * kWordsPerLine;
       for (int i = 0; i < (kScrollRows - 1) * band; ++i) pixels[i] = pixels[i + band];
@@ -191,26 +219,89 @@ struct Screen::Impl {
     }
   }
 
-  // Puts one character into a cell in the colours of `word` (the cell word it will
-  // hold); false when the cell already shows it.
-  bool PutChar(int r, int c, uint8_t ch, uint16_t word, bool graphics) {
-    int cell = Cell(r, c);
-    if (cells[cell] == word) return false;
+  // Shows the cell word `word` (a character and its colours) in the cell at row r, column
+  // c, drawing its glyph on the pixel page in mode 9.
+  void PutCell(int r, int c, uint16_t word, bool graphics) {
     if (graphics) {
-      const uint8_t* glyph = kFont8x14[ch];
-      uint64_t colour = word >> 8;
-      int at = (r - 1) * kGraphicsCellHeight * kWordsPerLine + (c - 1);
-      for (int y = 0; y < kGraphicsCellHeight; ++y, at += kWordsPerLine)
-        pixels[at] = kExpand[glyph[y]] * colour;
+      const uint8_t* glyph = kFont8x14[word & 0xFF];
+      const uint64_t colour = word >> 8;
+      Relaxed<uint64_t>* at = &pixels[(r - 1) * kGraphicsCellHeight * kWordsPerLine + (c - 1)];
+#pragma GCC unroll 14
+      for (int y = 0; y < kGraphicsCellHeight; ++y) at[y * kWordsPerLine] = kExpand[glyph[y]] * colour;
     }
-    cells[cell] = word;
-    return true;
+    SetCell(Cell(r, c), word);
   }
 
-  // The cell word of a character in the current colours.
-  uint16_t CellWord(uint8_t ch) const {
-    return mode == 9 ? static_cast<uint16_t>(ch | int(fg) << 8)
-                     : static_cast<uint16_t>(ch | TextAttribute(fg, bg) << 8);
+  // Whether the cells from `first` on show `text` with the upper byte `colour`. The
+  // characters are compared one at a time: a text that has just been copied (a number's
+  // text, say) sits in overlapping stores, and a wider load of it would wait for them to
+  // finish. Their colours are compared four at a time.
+  bool Shows(int first, std::string_view text, uint8_t colour) const {
+    const uint8_t* chars = &mirror[static_cast<std::size_t>(first)];
+    const uint8_t* colours = chars + kCells;
+    const char* t = text.data();
+    const std::size_t n = text.size();
+    uint32_t differ = 0;
+    for (std::size_t i = 0; i < n; ++i) differ |= static_cast<unsigned char>(t[i]) ^ chars[i];
+    const uint32_t colour4 = colour * 0x01010101u;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) differ |= Load<uint32_t>(colours + i) ^ colour4;
+    for (; i < n; ++i) differ |= colours[i] ^ colour;
+    return differ == 0;
+  }
+  template <class T>
+  static T Load(const void* at) {
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+  }
+
+  // Prints text that ends within row r from column c on (no wrap pending), where the cells
+  // do not show it all yet: puts the cells that differ, moves the row's version and the
+  // cursor.
+  [[gnu::noinline]] void PrintChanged(int r, int c, std::string_view text) {
+    PutChangedCells(r, c, text);
+    Touch(RowBit(r));
+    MoveCursor(r, c + static_cast<int>(text.size()));
+  }
+  void PutChangedCells(int r, int c, std::string_view text) {
+    const bool graphics = mode == 9;
+    const uint8_t colour = colourByte;
+    const uint8_t* chars = &mirror[static_cast<std::size_t>(Cell(r, c))];
+    const uint8_t* colours = chars + kCells;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const uint8_t ch = static_cast<uint8_t>(text[i]);
+      if ((chars[i] ^ ch) | (colours[i] ^ colour))
+        PutCell(r, c + static_cast<int>(i), static_cast<uint16_t>(ch | colour << 8), graphics);
+    }
+  }
+
+  // Print for text that wraps or follows a pending wrap: row by row, a pending wrap carried
+  // out before the next character, and text that reaches column 80 leaving one pending.
+  [[gnu::noinline]] void PrintAcrossRows(std::string_view text) {
+    int r = row, c = column;
+    bool pending = wrap;
+    for (;;) {
+      if (pending) {
+        MoveCursor(r, c);
+        LineEnd();
+        r = row;
+        c = column;
+      }
+      const std::size_t room = static_cast<std::size_t>(kColumns - c + 1);
+      const std::size_t n = std::min(room, text.size());
+      const std::string_view part = text.substr(0, n);
+      if (!Shows(Cell(r, c), part, colourByte)) {
+        PutChangedCells(r, c, part);
+        Touch(RowBit(r));
+      }
+      text.remove_prefix(n);
+      pending = n == room;
+      c = pending ? kColumns : c + static_cast<int>(n);
+      if (text.empty()) break;
+    }
+    MoveCursor(r, c);
+    wrap = pending;
   }
 
   void Plot(int64_t x, int64_t y, uint32_t& rows) {
@@ -220,8 +311,8 @@ struct Screen::Impl {
     int shift = 8 * (xi % 8);
     word = (uint64_t(word) & ~(uint64_t{0xFF} << shift)) | uint64_t(int(fg) & 15) << shift;
     int r = yi / kGraphicsCellHeight + 1;
-    Relaxed<uint16_t>& cell = cells[Cell(r, xi / 8 + 1)];
-    cell = static_cast<uint16_t>(cell | kOverdrawn);
+    const int cell = Cell(r, xi / 8 + 1);
+    SetCell(cell, static_cast<uint16_t>(MirroredCell(cell) | kOverdrawn));
     rows |= RowBit(r);
   }
 
@@ -321,16 +412,14 @@ int Screen::SetColor(int foreground, int background) {
   Impl& s = *impl_;
   if (s.mode == 9) {
     if (foreground < 0 || foreground > 15 || background < 0 || background > 63) return 5;
-    s.fg = foreground;
-    s.bg = background;
+    s.SetColours(foreground, background);
     if (s.palette[0] != background) {
       s.palette[0] = static_cast<uint8_t>(background);
       s.TouchMode();
     }
   } else {
     if (foreground < 0 || foreground > 31 || background < 0 || background > 15) return 5;
-    s.fg = foreground;
-    s.bg = background & 7;
+    s.SetColours(foreground, background & 7);
   }
   if (s.fieldCursor) s.Touch(Impl::RowBit(s.row));  // the block cursor takes the new colour
   return 0;
@@ -343,53 +432,24 @@ void Screen::Clear() {
 
 int Screen::Locate(int row, int column) {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return 5;
-  impl_->MoveCursor(row, column);
-  impl_->wrap = false;
+  Impl& s = *impl_;
+  s.wrap = false;
+  s.MoveCursor(row, column);
   return 0;
 }
 
+// The counters of a long model run are printed again and again over themselves: text
+// that its cells already show in these colours costs a compare for every four characters
+// and moves no row version; only the cells that change are drawn.
 void Screen::Print(std::string_view text) {
   Impl& s = *impl_;
-  if (text.empty()) return;
-  // The counters of a long model run are printed again and again: the cursor and the
-  // colours are read once, and the part of the text that its row already shows, in these
-  // colours, costs one compare a character; the rest is drawn.
-  const bool graphics = s.mode == 9;
-  const uint16_t colours = static_cast<uint16_t>(s.CellWord(0));
-  int r = s.row, c = s.column;
-  bool wrap = s.wrap;
-  uint32_t rows = 0;
-  std::size_t same = 0;
-  if (!wrap) {
-    std::size_t room = static_cast<std::size_t>(kColumns - c + 1);
-    std::size_t limit = std::min(room, text.size());
-    const int base = Impl::Cell(r, c);
-    while (same < limit &&
-           s.cells[base + static_cast<int>(same)] ==
-               static_cast<uint16_t>(colours | static_cast<unsigned char>(text[same])))
-      ++same;
-    if (same == room) {
-      c = kColumns;
-      wrap = true;
-    } else {
-      c += static_cast<int>(same);
-    }
-  }
-  for (unsigned char ch : text.substr(same)) {
-    if (wrap) {
-      s.MoveCursor(r, c);
-      s.LineEnd();
-      r = s.row;
-      c = s.column;
-      wrap = false;
-    }
-    if (s.PutChar(r, c, ch, static_cast<uint16_t>(colours | ch), graphics)) rows |= Impl::RowBit(r);
-    if (c == kColumns) wrap = true;
-    else ++c;
-  }
-  s.MoveCursor(r, c);
-  s.wrap = wrap;
-  s.Touch(rows);
+  const std::size_t n = text.size();
+  if (n == 0) return;
+  const int c = s.column;
+  // Mostly the text ends within the row, before column 80, with no wrap pending.
+  if (s.wrap || n > static_cast<std::size_t>(kColumns - c)) return s.PrintAcrossRows(text);
+  if (!s.Shows(Impl::Cell(s.row, c), text, s.colourByte)) return s.PrintChanged(s.row, c, text);
+  s.MoveCursorInRow(c + static_cast<int>(n));
 }
 
 void Screen::NewLine() { impl_->LineEnd(); }
@@ -461,13 +521,12 @@ void Screen::Restore(const ScreenSnapshot& from) {
   s.mode = d.mode;
   s.MoveCursor(d.row, d.column);
   s.wrap = d.wrap;
-  s.fg = d.fg;
-  s.bg = d.bg;
+  s.SetColours(d.fg, d.bg);
   for (int i = 0; i < 16; ++i) {
     if (s.palette[i] != d.palette[i]) modeChanged = true;
     s.palette[i] = d.palette[i];
   }
-  for (int i = 0; i < kCells; ++i) s.cells[i] = d.cells[i];
+  for (int i = 0; i < kCells; ++i) s.SetCell(i, d.cells[i]);
   if (d.mode == 9)
     for (int i = 0; i < kPageWords; ++i) s.pixels[i] = d.pixels[i];
   if (modeChanged) s.TouchMode();

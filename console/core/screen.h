@@ -48,6 +48,9 @@ class Screen {
   int Locate(int row, int column);  // rows 1-25, columns 1-80; clears a pending wrap
   // Prints text (code page 437 bytes) from the cursor in the current colours, wrapping at
   // column 80 and scrolling within rows 1-24. Ending in column 80 leaves a pending wrap.
+  // Cells that already show their character in these colours are left as they are: a
+  // print that changes no cell moves no row version (the counters of a model run are
+  // printed over themselves all the time).
   void Print(std::string_view text);
   void NewLine();              // ends the line (carries out a pending wrap as the line end)
   void WrapBeforeItem(std::string_view text);  // a new line first when past column 1 and text would pass column 80

@@ -5,6 +5,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -65,14 +68,121 @@ INSTANTIATE_TEST_SUITE_P(NotFinite, NumberText,
                                            TextCase{std::numeric_limits<float>::infinity(), " INF"},
                                            TextCase{-std::numeric_limits<float>::infinity(), "-INF"}));
 
-// Every whole number the fast path takes must read back as the same value.
-TEST(NumberTextWhole, ReadsBackAcrossTheFastPathRange) {
+// Every whole number written directly must read back as the same value.
+TEST(NumberTextWhole, ReadsBackAcrossTheDirectRange) {
   for (float v : {2.0f, 10.0f, 99.0f, 1000.0f, 65536.0f, 4194305.0f, 8388609.0f, 9999998.0f}) {
     for (float s : {1.0f, -1.0f}) {
       const std::string text = NumberToText(v * s);
       EXPECT_EQ(text[0], s < 0 ? '-' : ' ') << text;
       EXPECT_EQ(std::stof(text.substr(1)) * s, v * s) << text;
       EXPECT_EQ(text.find_first_not_of("0123456789", 1), std::string::npos) << text;
+    }
+  }
+}
+
+// Whole numbers are written directly, everything else by the digit expansion; both ways
+// must give the same text. Checks one value: whether the direct way takes it (exactly the
+// whole numbers of magnitude below 10,000,000), that the direct text is the expansion's,
+// and that NumberToText gives it.
+::testing::AssertionResult BothWaysAgree(float v) {
+  const bool whole = std::isfinite(v) && std::trunc(v) == v && std::fabs(v) < 1e7f;
+  std::string direct = "untouched";
+  const bool taken = WholeNumberToText(v, direct);
+  const std::string expanded = NumberToTextByExpansion(v);
+  const std::string text = NumberToText(v);
+  if (taken != whole)
+    return ::testing::AssertionFailure() << v << (taken ? " is" : " is not") << " written directly";
+  if (!taken && direct != "untouched")
+    return ::testing::AssertionFailure() << v << ": refused but set the text to \"" << direct << '"';
+  if (taken && direct != expanded)
+    return ::testing::AssertionFailure() << v << ": direct \"" << direct << "\", expansion \"" << expanded
+                                         << '"';
+  if (text != expanded)
+    return ::testing::AssertionFailure() << v << ": \"" << text << "\", expansion \"" << expanded << '"';
+  return ::testing::AssertionSuccess();
+}
+
+struct WayCase {
+  float value;
+  bool direct;  // whether the whole-number way takes it
+};
+
+void PrintTo(const WayCase& c, std::ostream* os) { *os << c.value << (c.direct ? " direct" : " expanded"); }
+
+class NumberTextWays : public ::testing::TestWithParam<WayCase> {};
+
+TEST_P(NumberTextWays, DirectTextIsTheExpansionsText) {
+  const WayCase c = GetParam();
+  std::string out;
+  EXPECT_EQ(WholeNumberToText(c.value, out), c.direct);
+  EXPECT_TRUE(BothWaysAgree(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeValues, NumberTextWays,
+    ::testing::Values(
+        WayCase{0.0f, true}, WayCase{-0.0f, true}, WayCase{1.0f, true}, WayCase{-1.0f, true},
+        WayCase{9.0f, true}, WayCase{10.0f, true}, WayCase{99.0f, true}, WayCase{100.0f, true},
+        WayCase{365.0f, true}, WayCase{999.0f, true}, WayCase{1000.0f, true}, WayCase{1986.0f, true},
+        WayCase{-1986.0f, true}, WayCase{999999.0f, true}, WayCase{1000000.0f, true},
+        WayCase{8388608.0f, true}, WayCase{9999999.0f, true}, WayCase{-9999999.0f, true},
+        // Whole, but written with an exponent.
+        WayCase{1e7f, false}, WayCase{-1e7f, false}, WayCase{10000001.0f, false},
+        WayCase{16777216.0f, false}, WayCase{16777217.0f, false}, WayCase{-16777216.0f, false},
+        WayCase{2147483648.0f, false}, WayCase{-2147483648.0f, false}, WayCase{4294967296.0f, false},
+        WayCase{FLT_MAX, false}, WayCase{-FLT_MAX, false},
+        // Not whole.
+        WayCase{0.5f, false}, WayCase{-0.5f, false}, WayCase{1.5f, false}, WayCase{-1.5f, false},
+        WayCase{364.75f, false}, WayCase{8388607.5f, false}, WayCase{-8388607.5f, false},
+        WayCase{std::nextafter(1.0f, 2.0f), false}, WayCase{std::nextafter(1.0f, 0.0f), false},
+        WayCase{std::nextafter(-365.0f, 0.0f), false}, WayCase{std::nextafter(0.0f, 1.0f), false},
+        WayCase{-std::nextafter(0.0f, 1.0f), false}, WayCase{FLT_MIN, false},
+        WayCase{std::numeric_limits<float>::quiet_NaN(), false},
+        WayCase{-std::numeric_limits<float>::quiet_NaN(), false},
+        WayCase{std::numeric_limits<float>::infinity(), false},
+        WayCase{-std::numeric_limits<float>::infinity(), false}));
+
+// Every whole number up to 65,536 either way, then a stride through the rest of the
+// direct range and the neighbours of every power of two and of ten, with the floats
+// next to each (fractions below 8,388,608, whole numbers above).
+TEST(NumberTextWays, AgreeOverTheWholeNumbers) {
+  int failures = 0;
+  auto check = [&](float v) {
+    if (failures >= 10) return;
+    if (!BothWaysAgree(v)) {
+      ADD_FAILURE() << BothWaysAgree(v).message();
+      ++failures;
+    }
+  };
+  auto withNeighbours = [&](float v) {
+    for (float s : {1.0f, -1.0f}) {
+      check(s * v);
+      check(std::nextafter(s * v, -INFINITY));
+      check(std::nextafter(s * v, INFINITY));
+    }
+  };
+  for (int k = 0; k <= 65536; ++k) {
+    check(static_cast<float>(k));
+    check(static_cast<float>(-k));
+  }
+  for (int k = 65537; k < 10000000; k += 997) withNeighbours(static_cast<float>(k));
+  for (float p = 1; p <= 1e8f; p *= 2) withNeighbours(p);
+  for (float p = 1; p <= 1e8f; p *= 10) {
+    for (float d = -2; d <= 2; ++d) withNeighbours(p + d);
+  }
+}
+
+// A stride through all 2^32 bit patterns: the direct way takes only the whole numbers,
+// and gives the expansion's text for each.
+TEST(NumberTextWays, AgreeAcrossAllFloats) {
+  int failures = 0;
+  for (uint64_t bits = 0; bits <= 0xFFFFFFFFu && failures < 10; bits += 65521) {
+    const uint32_t b = static_cast<uint32_t>(bits);
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    if (!BothWaysAgree(v)) {
+      ADD_FAILURE() << BothWaysAgree(v).message();
+      ++failures;
     }
   }
 }
@@ -170,6 +280,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PictureCase{"##/##", 5.0f, " 5/ 5"}, PictureCase{"a . ##", 7.0f, "a .  7"},
                       PictureCase{"##.", 3.4f, " 3."}, PictureCase{"no field", 1.0f, "no field"},
                       PictureCase{"", 1.0f, ""}, PictureCase{"####.#%", 12.25f, "  12.3%"}));
+
+// A field wide enough for every float from 1E-16 up shows the stored value's first 17
+// significant digits and zeros after them, with no rounding; the expected digits come from
+// the C library's exact printing of the value. A stride through all 2^32 bit patterns.
+TEST(PictureDigits, WideFieldShowsTheFirst17DigitsOfEveryFloat) {
+  const std::string picture = std::string(40, '#') + "." + std::string(32, '#');
+  int failures = 0;
+  for (uint64_t bits = 0; bits <= 0xFFFFFFFFu && failures < 10; bits += 65521) {
+    const uint32_t b = static_cast<uint32_t>(bits);
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    if (!std::isfinite(v) || std::fabs(v) < 1e-16f) continue;
+    char exact[256];
+    std::snprintf(exact, sizeof exact, "%.160f", std::fabs(static_cast<double>(v)));
+    std::string text = exact;
+    const std::size_t point = text.find('.');
+    std::string integer = text.substr(0, point), fraction = text.substr(point + 1);
+    // Digits past the 17th significant one become zeros.
+    std::string digits = integer + fraction;
+    const std::size_t first = digits.find_first_not_of('0');
+    for (std::size_t i = first + 17; i < digits.size(); ++i) digits[i] = '0';
+    integer = digits.substr(0, point);
+    fraction = digits.substr(point, 32);
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    if (integer.empty()) integer = "0";
+    std::string want = (v < 0 ? "-" : "") + integer + "." + fraction;
+    want.insert(0, picture.size() - want.size(), ' ');
+    const PictureText got = FormatPicture(picture, v);
+    if (got.text != want) {
+      ADD_FAILURE() << v << " (bits " << b << "):\n  got  \"" << got.text << "\"\n  want \"" << want << '"';
+      ++failures;
+    }
+  }
+}
 
 TEST(PictureNotFinite, GivesNoTextAtAll) {
   for (float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),

@@ -374,6 +374,250 @@ INSTANTIATE_TEST_SUITE_P(BothModes, TextFlow, ::testing::Values(0, 9),
                          });
 
 // ---------------------------------------------------------------------------------------
+// Printing over what the screen shows (the counters of a model run, printed every day):
+// what changes nothing moves no row version, every cell that changes is drawn
+
+class PrintOver : public ::testing::TestWithParam<int> {
+ protected:
+  Screen screen;
+  void SetUp() override { Prepare(screen); }
+  void Prepare(Screen& s) const {
+    s.SetMode(GetParam());
+    ASSERT_EQ(s.SetColor(14, 1), 0);
+    s.Clear();
+  }
+  std::vector<uint32_t> Versions() const {
+    std::vector<uint32_t> v;
+    for (int r = 1; r <= kRows; ++r) v.push_back(screen.RowVersion(r));
+    return v;
+  }
+  // The rows whose versions moved since `before`.
+  std::vector<int> Moved(const std::vector<uint32_t>& before) const {
+    std::vector<int> rows;
+    for (int r = 1; r <= kRows; ++r)
+      if (screen.RowVersion(r) != before[r - 1]) rows.push_back(r);
+    return rows;
+  }
+  // The image of rows first to last (kept in one buffer per screen: the whole page is
+  // large to make for every check).
+  mutable std::vector<uint32_t> images[2];
+  const std::vector<uint32_t>& Band(int which, const Screen& s, int first, int last) const {
+    std::vector<uint32_t>& image = images[which];
+    image.resize(static_cast<std::size_t>(s.Width()) * s.Height());
+    s.Render(image.data(), s.Width(), first, last);
+    return image;
+  }
+  bool SameBand(const Screen& reference, int first, int last) const {
+    const std::vector<uint32_t>& a = Band(0, screen, first, last);
+    const std::vector<uint32_t>& b = Band(1, reference, first, last);
+    const std::size_t from = static_cast<std::size_t>(first - 1) * screen.CellHeight() * screen.Width();
+    const std::size_t to = static_cast<std::size_t>(last) * screen.CellHeight() * screen.Width();
+    return a.size() == b.size() && std::equal(a.begin() + from, a.begin() + to, b.begin() + from);
+  }
+  // Everything shown equals what `reference` shows: every character and attribute, the
+  // cursor, and the image of rows first to last (all of it by default).
+  ::testing::AssertionResult ShowsAs(const Screen& reference, int first = 1, int last = kRows) const {
+    for (int r = 1; r <= kRows; ++r) {
+      if (screen.RowText(r) != reference.RowText(r))
+        return ::testing::AssertionFailure() << "row " << r << " \"" << screen.RowText(r) << "\" against \""
+                                             << reference.RowText(r) << '"';
+      for (int c = 1; c <= kColumns; ++c)
+        if (screen.AttrAt(r, c) != reference.AttrAt(r, c))
+          return ::testing::AssertionFailure() << "attribute at " << r << "," << c;
+    }
+    if (!SameBand(reference, first, last)) return ::testing::AssertionFailure() << "the images differ";
+    if (screen.CursorRow() != reference.CursorRow() || screen.CursorColumn() != reference.CursorColumn() ||
+        screen.WrapPending() != reference.WrapPending())
+      return ::testing::AssertionFailure() << "cursor " << screen.CursorRow() << "," << screen.CursorColumn();
+    return ::testing::AssertionSuccess();
+  }
+};
+
+std::string Letters(int n, char first = 'a') {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += static_cast<char>(first + i % 26);
+  return text;
+}
+
+// Every length up to 13 (four cells at a time and the rest), from several columns, the
+// last of them ending in column 80 with a pending wrap.
+TEST_P(PrintOver, TheSameTextAgainMovesNoVersion) {
+  for (int column : {1, 2, 33, 67, 68}) {
+    for (int n = 1; n <= 13; ++n) {
+      screen.Clear();
+      const std::string text = Letters(n);
+      screen.Locate(5, column);
+      screen.Print(text);
+      const int endColumn = screen.CursorColumn();
+      const bool wrap = screen.WrapPending();
+      const std::vector<uint32_t> before = Versions();
+      screen.Locate(5, column);
+      screen.Print(text);
+      EXPECT_EQ(Moved(before), std::vector<int>()) << "column " << column << ", " << n << " characters";
+      EXPECT_EQ(screen.CursorColumn(), endColumn);
+      EXPECT_EQ(screen.WrapPending(), wrap);
+      EXPECT_EQ(screen.RowText(5).substr(static_cast<std::size_t>(column - 1), text.size()), text);
+    }
+  }
+}
+
+// One changed character at each place of texts of 1 to 12 characters: its row's version
+// moves, and the row shows what printing the new text on a blank row shows.
+TEST_P(PrintOver, EachChangedCellIsDrawn) {
+  Screen reference;
+  Prepare(reference);
+  auto blankRow = [](Screen& s) {
+    s.Locate(18, 1);
+    s.Print(std::string(kColumns, ' '));
+    s.Locate(18, 43);
+  };
+  for (int n = 1; n <= 12; ++n) {
+    for (int i = 0; i < n; ++i) {
+      const std::string base = Letters(n);
+      std::string changed = base;
+      changed[static_cast<std::size_t>(i)] = '#';
+      blankRow(screen);
+      screen.Print(base);
+      const std::vector<uint32_t> before = Versions();
+      screen.Locate(18, 43);
+      screen.Print(changed);
+      EXPECT_EQ(Moved(before), std::vector<int>({18})) << n << " characters, changed at " << i;
+      blankRow(reference);
+      reference.Print(changed);
+      EXPECT_TRUE(ShowsAs(reference, 18, 18)) << n << " characters, changed at " << i;
+    }
+  }
+}
+
+TEST_P(PrintOver, TheSameCharactersInOtherColoursAreDrawnAgain) {
+  screen.Locate(17, 30);
+  screen.Print("Year: ");
+  ASSERT_EQ(screen.SetColor(2, 1), 0);
+  const std::vector<uint32_t> before = Versions();
+  screen.Locate(17, 30);
+  screen.Print("Year: ");
+  EXPECT_EQ(Moved(before), std::vector<int>({17}));
+  Screen reference;
+  Prepare(reference);
+  ASSERT_EQ(reference.SetColor(2, 1), 0);
+  reference.Locate(17, 30);
+  reference.Print("Year: ");
+  EXPECT_TRUE(ShowsAs(reference));
+}
+
+// What a cell shows is known after a clear, a scroll and a restored snapshot too: the text
+// that stood there before is drawn again.
+TEST_P(PrintOver, TextThatWasClearedScrolledOrRestoredAwayIsDrawnAgain) {
+  Screen reference;
+  Prepare(reference);
+  reference.Locate(3, 3);
+  reference.Print("abcdef");
+
+  screen.Locate(3, 3);
+  screen.Print("abcdef");
+  screen.Clear();
+  screen.Locate(3, 3);
+  screen.Print("abcdef");
+  EXPECT_TRUE(ShowsAs(reference)) << "after a clear";
+
+  ScreenSnapshot blank;
+  screen.Clear();
+  screen.Save(blank);
+  screen.Locate(3, 3);
+  screen.Print("abcdef");
+  screen.Restore(blank);
+  screen.Locate(3, 3);
+  screen.Print("abcdef");
+  EXPECT_TRUE(ShowsAs(reference)) << "after a restore";
+
+  // "abcdef" on row 24 moves up to row 23; row 24 is blank again.
+  screen.Clear();
+  screen.Locate(24, 3);
+  screen.Print("abcdef");
+  screen.NewLine();
+  std::vector<uint32_t> before = Versions();
+  screen.Locate(23, 3);
+  screen.Print("abcdef");
+  EXPECT_EQ(Moved(before), std::vector<int>()) << "the scrolled text where it now stands";
+  screen.Locate(24, 3);
+  screen.Print("abcdef");
+  EXPECT_EQ(Moved(before), std::vector<int>({24}));
+  reference.Clear();
+  reference.Locate(23, 3);
+  reference.Print("abcdef");
+  reference.Locate(24, 3);
+  reference.Print("abcdef");
+  EXPECT_TRUE(ShowsAs(reference)) << "after a scroll";
+}
+
+// Text across the end of a row: the part on each row is compared on its own.
+TEST_P(PrintOver, WrappedTextAgainMovesNoVersion) {
+  const std::string text = Letters(20);
+  screen.Locate(6, 70);
+  screen.Print(text);
+  EXPECT_EQ(screen.RowText(7), Padded(text.substr(11)));
+  const std::vector<uint32_t> before = Versions();
+  screen.Locate(6, 70);
+  screen.Print(text);
+  EXPECT_EQ(Moved(before), std::vector<int>());
+  EXPECT_EQ(screen.CursorRow(), 7);
+  EXPECT_EQ(screen.CursorColumn(), 10);
+  screen.Locate(6, 70);
+  screen.Print(Letters(20, 'b'));
+  EXPECT_EQ(Moved(before), std::vector<int>({6, 7}));
+}
+
+// The blanks up to the next zone change nothing over the same blanks, and clear what
+// stands there.
+TEST_P(PrintOver, ZoneBlanksOverBlanksMoveNoVersion) {
+  screen.Locate(18, 37);
+  screen.AdvanceZone();  // in mode 9 blanks after a clear are of colour 0: these are yellow
+  screen.Locate(18, 37);
+  std::vector<uint32_t> before = Versions();
+  screen.AdvanceZone();
+  EXPECT_EQ(Moved(before), std::vector<int>());
+  EXPECT_EQ(screen.CursorColumn(), 43);
+
+  screen.Locate(18, 37);
+  screen.Print("123456789");
+  screen.Locate(18, 37);
+  before = Versions();
+  screen.AdvanceZone();
+  EXPECT_EQ(Moved(before), std::vector<int>({18}));
+  EXPECT_EQ(screen.RowText(18), Padded(std::string(42, ' ') + "789"));
+}
+
+// The progress display as the day loop prints it, through the end of a year: only the
+// days whose text differs from the day before move row 18's version.
+TEST_P(PrintOver, DayLinesMoveTheirRowOnlyWhenTheNumberChanges) {
+  auto dayLine = [&](const std::string& number) {
+    screen.Locate(18, 30);
+    screen.WrapBeforeItem("Day:   ");
+    screen.Print("Day:   ");
+    screen.AdvanceZone();
+    screen.WrapBeforeItem(number);
+    screen.Print(number);
+    screen.NewLine();
+  };
+  dayLine(" 364 ");
+  for (const char* number : {" 365 ", " 365 ", " 1 ", " 1 ", " 2 "}) {
+    const std::string previous = screen.RowText(18);
+    const std::vector<uint32_t> before = Versions();
+    dayLine(number);
+    const bool changed = screen.RowText(18) != previous;
+    EXPECT_EQ(Moved(before), changed ? std::vector<int>({18}) : std::vector<int>()) << number;
+    EXPECT_EQ(screen.CursorRow(), 19);
+    EXPECT_EQ(screen.CursorColumn(), 1);
+  }
+  EXPECT_EQ(screen.RowText(18).substr(29, 18), "Day:          2 5 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, PrintOver, ::testing::Values(0, 9),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("Text") : std::string("Graphics");
+                         });
+
+// ---------------------------------------------------------------------------------------
 // Text on the pixel page
 
 TEST_F(GraphicsScreen, GlyphIsDrawnInItsCell) {
@@ -409,8 +653,10 @@ TEST_F(GraphicsScreen, ReprintOverALineRedrawsTheGlyph) {
   screen.Print("H");
   std::vector<uint8_t> withText = Page();
   screen.DrawLine(0, 20, 639, 20, false);
+  const uint32_t version = screen.RowVersion(2);
   screen.Locate(2, 2);
   screen.Print("H");
+  EXPECT_NE(screen.RowVersion(2), version);
   // The cell is the glyph again; the rest of the line stays.
   for (int x = 8; x < 16; ++x)
     EXPECT_EQ(screen.PixelIndex(x, 20), withText[20 * 640 + x]) << x;
