@@ -10,18 +10,18 @@ namespace con {
 
 namespace {
 
-Runtime* g_rt = nullptr;
-
 // The program now running is current while RunProgram runs, and only then.
 class CurrentProgram {
  public:
   explicit CurrentProgram(Runtime& rt) {
-    g_rt = &rt;
+    detail::current = &rt;
     detail::statementError = 0;
+    detail::openStatements = 0;
   }
   ~CurrentProgram() {
-    g_rt = nullptr;
+    detail::current = nullptr;
     detail::statementError = 0;
+    detail::openStatements = 0;
   }
   CurrentProgram(const CurrentProgram&) = delete;
   CurrentProgram& operator=(const CurrentProgram&) = delete;
@@ -86,8 +86,6 @@ void Runtime::Press(const KeyPress& press) {
 
 void Runtime::RequestStop() { requests.fetch_or(kStopRequest); }
 
-Runtime& Rt() { return *g_rt; }
-
 int RunProgram(Runtime& rt, const std::function<void()>& mainRoutine, const char* dataList, Host& host) {
   CurrentProgram current(rt);
   rt.host = &host;
@@ -107,16 +105,16 @@ void RaiseError(int number) {
 }
 
 void CriticalError(int number) {
-  g_rt->host->CriticalErrorBox("Critical Error #" + std::to_string(number), "Out of memory");
+  Rt().host->CriticalErrorBox("Critical Error #" + std::to_string(number), "Out of memory");
   throw ProgramEnd{0};
 }
 
 void CheckStop() {
-  if (g_rt->StopRequested()) throw ProgramEnd{0};
+  if (Rt().StopRequested()) throw ProgramEnd{0};
 }
 
 void WaitForKeyInRing(WaitKind kind) {
-  Runtime& rt = *g_rt;
+  Runtime& rt = Rt();
   for (;;) {
     CheckStop();
     if (!rt.keys.Empty()) return;
@@ -125,11 +123,11 @@ void WaitForKeyInRing(WaitKind kind) {
 }
 
 void EndStatement(int line) {
-  Runtime& rt = *g_rt;
+  Runtime& rt = Rt();
   // While a statement body runs, its own end answers; while the program is ending (a
   // stop or an earlier No unwinds the model thread), nothing is asked any more.
   const int number = detail::statementError;
-  if (number == 0 || rt.openStatements != 0 || std::uncaught_exceptions() != 0) return;
+  if (number == 0 || detail::openStatements != 0 || std::uncaught_exceptions() != 0) return;
   detail::statementError = 0;
   CheckStop();
   const bool yes = rt.host->ErrorDialog("Unhandled Error #" + std::to_string(number),
@@ -138,13 +136,9 @@ void EndStatement(int line) {
   if (!yes) throw ProgramEnd{0};
 }
 
-bool BeginOperation() {
-  Runtime& rt = *g_rt;
-  if (rt.requests.load(std::memory_order_relaxed) != 0) {
-    CheckStop();
-    WaitWhilePaused(rt);
-  }
-  return detail::statementError == 0;
+void HonourRequests(Runtime& rt) {
+  CheckStop();
+  WaitWhilePaused(rt);
 }
 
 // ---------------------------------------------------------------------------
@@ -152,15 +146,10 @@ bool BeginOperation() {
 
 namespace detail {
 int statementError = 0;
+int openStatements = 0;
 void EndFailedStatement(int line) { EndStatement(line); }
-void OpenStatement() { ++g_rt->openStatements; }
-void CloseStatement() { --g_rt->openStatements; }
 }  // namespace detail
 
-void HonourStopAndPause() {
-  Runtime& rt = *g_rt;
-  CheckStop();
-  WaitWhilePaused(rt);
-}
+void HonourStopAndPause() { HonourRequests(Rt()); }
 
 }  // namespace con

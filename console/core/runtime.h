@@ -85,12 +85,15 @@ struct Runtime {
   std::atomic<uint32_t> keyPresses{0};  // every counted key press
 
   // Model thread only.
-  int openStatements = 0;  // con::Statement bodies now running
   std::string title = "Untitled";
 };
 
-// The runtime of the program now running (set by RunProgram, model thread).
-Runtime& Rt();
+namespace detail {
+inline Runtime* current = nullptr;  // set by RunProgram while the program runs
+}  // namespace detail
+
+// The runtime of the program now running (model thread).
+inline Runtime& Rt() { return *detail::current; }
 
 // Runs `mainRoutine` on the calling thread (the model thread) with the runtime `rt`
 // (fresh, not shared with an earlier run) on `host` and the parameter list `dataList`;
@@ -104,10 +107,17 @@ inline int StatementError() { return detail::statementError; }
 // The end of a statement: the dialog of the error it raised, unless it is part of a
 // con::Statement body still running (that body's end opens it) or the program is ending.
 void EndStatement(int line);
+// A stop ends the program; Pause waits for the next key.
+void HonourRequests(Runtime& rt);
+
 // At the start of every console operation: a stop ends the program, Pause waits for the
 // next key. False when the current statement has raised an error: the operation then
 // does nothing.
-bool BeginOperation();
+inline bool BeginOperation() {
+  Runtime& rt = Rt();
+  if (rt.requests.load(std::memory_order_relaxed) != 0) HonourRequests(rt);
+  return detail::statementError == 0;
+}
 // The critical error box, then the end of the program.
 [[noreturn]] void CriticalError(int number);
 // Ends the program now if a stop was requested (from waits).

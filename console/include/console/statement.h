@@ -14,11 +14,11 @@ namespace con {
 namespace detail {
 // The first runtime error of the statement now running, 0 when none (model thread only).
 extern int statementError;
+// The con::Statement bodies now running (model thread only): while one runs, the end of
+// each of its calls is not the end of the statement.
+extern int openStatements;
 // The error dialog of the statement on `line`, unless it is part of a longer one.
 void EndFailedStatement(int line);
-// Around the body of con::Statement.
-void OpenStatement();
-void CloseStatement();
 }  // namespace detail
 
 class EndOfStatement {
@@ -41,9 +41,9 @@ class EndOfStatement {
 // them cancels the rest, and its dialog opens once the body has run.
 template <class Body>
 void Statement(Body&& body, const EndOfStatement& = {}) {
-  detail::OpenStatement();
+  ++detail::openStatements;
   std::forward<Body>(body)();
-  detail::CloseStatement();
+  --detail::openStatements;
 }
 
 // A stop request ends the program here, and the Pause key waits here for the next key. For
