@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "errors.h"
 #include "font.h"
 
 namespace con {
@@ -411,14 +412,14 @@ void Screen::SetMode(int mode) {
 int Screen::SetColor(int foreground, int background) {
   Impl& s = *impl_;
   if (s.mode == 9) {
-    if (foreground < 0 || foreground > 15 || background < 0 || background > 63) return 5;
+    if (foreground < 0 || foreground > 15 || background < 0 || background > 63) return kIllegalFunctionCall;
     s.SetColours(foreground, background);
     if (s.palette[0] != background) {
       s.palette[0] = static_cast<uint8_t>(background);
       s.TouchMode();
     }
   } else {
-    if (foreground < 0 || foreground > 31 || background < 0 || background > 15) return 5;
+    if (foreground < 0 || foreground > 31 || background < 0 || background > 15) return kIllegalFunctionCall;
     s.SetColours(foreground, background & 7);
   }
   if (s.fieldCursor) s.Touch(Impl::RowBit(s.row));  // the block cursor takes the new colour
@@ -431,7 +432,7 @@ void Screen::Clear() {
 }
 
 int Screen::Locate(int row, int column) {
-  if (row < 1 || row > kRows || column < 1 || column > kColumns) return 5;
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) return kIllegalFunctionCall;
   Impl& s = *impl_;
   s.wrap = false;
   s.MoveCursor(row, column);
@@ -472,7 +473,7 @@ void Screen::AdvanceZone() {
 
 int Screen::DrawLine(int x1, int y1, int x2, int y2, bool box) {
   Impl& s = *impl_;
-  if (s.mode != 9) return 5;
+  if (s.mode != 9) return kIllegalFunctionCall;
   uint32_t rows = 0;
   if (!box) {
     s.Segment(x1, y1, x2, y2, rows);
