@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -15,23 +17,23 @@
 #include "keyboard.h"
 #include "runtime.h"
 #include "window_host.h"
-#include "window_link.h"
+#include "window_mailbox.h"
 #include "window_thread.h"
 
 namespace con {
 
 namespace {
 
-// The folder of the executable becomes the working directory, wherever it was started.
-void EnterProgramFolder() {
+// The folder of the executable; empty when it cannot be found.
+std::string ProgramFolder() {
   char path[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return;
+  if (n <= 0) return "";
   path[n] = '\0';
-  if (char* slash = strrchr(path, '/')) {
-    *(slash == path ? slash + 1 : slash) = '\0';
-    if (chdir(path) != 0) std::perror("chdir");
-  }
+  char* slash = strrchr(path, '/');
+  if (!slash) return "";
+  *(slash == path ? slash + 1 : slash) = '\0';
+  return path;
 }
 
 }  // namespace
@@ -40,7 +42,13 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   // A window is what the programs show; without an X display SDL would fall back to a
   // text-terminal driver. An explicit choice of driver is left alone.
   setenv("SDL_VIDEODRIVER", "x11", 0);
-  EnterProgramFolder();
+  // The folder of the executable becomes the working directory, wherever it was started.
+  const std::string folder = ProgramFolder();
+  if (!folder.empty() && chdir(folder.c_str()) != 0) std::perror("chdir");
+
+  Runtime rt;
+  WindowMailbox mailbox;
+  std::thread model;
   // Video only: SDL's timer subsystem would start a thread that wakes every millisecond
   // for timers we never set (SDL_Delay and SDL_GetTicks need no subsystem).
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
@@ -50,16 +58,12 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   SDL_WM_SetCaption("Untitled", "Untitled");
   SetUpKeyboard();
 
-  Runtime rt;
-  WindowLink link;
-  link.runtime.store(&rt);
-  WindowHost host(link);
+  WindowHost host(rt, mailbox);
   std::atomic<int> exitCode{0};
-  std::thread model;
   try {
     model = std::thread([&] {
       exitCode.store(RunProgram(rt, mainRoutine, dataList, host));
-      link.modelFinished.store(true);
+      mailbox.PostFinished();
     });
   } catch (const std::system_error& e) {
     std::fprintf(stderr, "Unable to create thread: %s\n", e.what());
@@ -68,7 +72,7 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   }
 
   {
-    WindowThread window(link);
+    WindowThread window(rt, mailbox);
     window.Run();
   }
   model.join();
