@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "keyboard.h"
+#include "output_files.h"
 #include "runtime.h"
 #include "window_host.h"
 #include "window_mailbox.h"
@@ -42,9 +43,11 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   // A window is what the programs show; without an X display SDL would fall back to a
   // text-terminal driver. An explicit choice of driver is left alone.
   setenv("SDL_VIDEODRIVER", "x11", 0);
-  // The folder of the executable becomes the working directory, wherever it was started.
+  // The folder of the executable becomes the working directory, wherever it was started,
+  // and holds the two output files.
   const std::string folder = ProgramFolder();
   if (!folder.empty() && chdir(folder.c_str()) != 0) std::perror("chdir");
+  OutputFiles output(folder);
 
   Runtime rt;
   WindowMailbox mailbox;
