@@ -14,6 +14,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include "display_loss.h"
 #include "keyboard.h"
 #include "output_files.h"
 #include "runtime.h"
@@ -24,6 +25,11 @@
 namespace con {
 
 namespace {
+
+// The exit code when the display is lost under a running program.
+constexpr int kDisplayLostExitCode = 1;
+// How long the model thread has to reach a statement or a wait once it is asked to stop.
+constexpr auto kModelStopTimeout = std::chrono::milliseconds(500);
 
 // The folder of the executable; empty when it cannot be found.
 std::string ProgramFolder() {
@@ -52,6 +58,21 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   Runtime rt;
   WindowMailbox mailbox;
   std::thread model;
+  InstallDisplayLossHandlers([&](const char* why) {
+    // Stop the model thread where it stands (at its next statement or wait), then end
+    // the process without any teardown: nothing of X or of the runtime may run again.
+    rt.RequestStop();
+    mailbox.Abandon();
+    if (model.joinable()) {
+      if (mailbox.WaitFinished(kModelStopTimeout))
+        model.join();
+      else
+        model.detach();  // ended with the process
+    }
+    std::fprintf(stderr, "Lost the display: %s\n", why);
+    output.Close();
+    _exit(kDisplayLostExitCode);
+  });
   // Video only: SDL's timer subsystem would start a thread that wakes every millisecond
   // for timers we never set (SDL_Delay and SDL_GetTicks need no subsystem).
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
@@ -60,6 +81,7 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   }
   SDL_WM_SetCaption("Untitled", "Untitled");
   SetUpKeyboard();
+  WatchWindowDestruction();
 
   WindowHost host(rt, mailbox);
   std::atomic<int> exitCode{0};
@@ -80,6 +102,7 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   }
   model.join();
   SDL_Quit();
+  InstallDisplayLossHandlers(nullptr);  // the way out above refers to this frame
   return exitCode.load();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display_loss.h"
 #include "keyboard.h"
 
 namespace con {
@@ -17,6 +18,7 @@ void WindowThread::Run() {
       RedrawPass();
     else
       PollPass();
+    EndIfDisplayLost();
     redraw = !redraw;
   }
 }
