@@ -7,8 +7,9 @@ namespace con {
 namespace {
 
 // A key poll finds the ring empty: the program gets its answer (no key) after this long
-// at most, sooner when a key arrives.
-constexpr auto kKeyPollWait = std::chrono::milliseconds(20);
+// at most, at once when keys arrive. The window thread hands keys over at most once a
+// cycle of two passes (32 ms), so a shorter wait would only look more often in vain.
+constexpr auto kKeyPollWait = std::chrono::milliseconds(32);
 
 }  // namespace
 
