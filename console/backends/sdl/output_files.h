@@ -13,8 +13,8 @@ class OutputFiles {
   OutputFiles(const OutputFiles&) = delete;
   OutputFiles& operator=(const OutputFiles&) = delete;
   ~OutputFiles() { Close(); }
-  // Flushes both streams and ends the redirection; later calls do nothing. No allocation,
-  // no lock: fit for the last moments of a process.
+  // Flushes both streams and ends the redirection; later calls do nothing. Allocates
+  // nothing, so it serves in the last moments of a process too.
   void Close();
 
  private:
