@@ -73,6 +73,9 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
     output.Close();
     _exit(kDisplayLostExitCode);
   });
+  struct Forget {  // the way out refers to this frame: gone with it, after SDL_Quit
+    ~Forget() { InstallDisplayLossHandlers(nullptr); }
+  } forget;
   // Video only: SDL's timer subsystem would start a thread that wakes every millisecond
   // for timers we never set (SDL_Delay and SDL_GetTicks need no subsystem).
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
@@ -102,7 +105,6 @@ int RunInWindow(const std::function<void()>& mainRoutine, const char* dataList) 
   }
   model.join();
   SDL_Quit();
-  InstallDisplayLossHandlers(nullptr);  // the way out above refers to this frame
   return exitCode.load();
 }
 
