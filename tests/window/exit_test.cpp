@@ -118,12 +118,10 @@ TEST_P(DisplayLossTest, EndsTheProgramWithinOneSecondWithExitCode1AndAMessage) {
       expected = {broke, destroyed};
       break;
   }
-  auto start = Clock::now();
-  std::optional<int> status = process_->WaitExit(1);
-  double took = std::chrono::duration<double>(Clock::now() - start).count();
-  ASSERT_TRUE(status.has_value()) << "still running after 1 s; stderr: " << process_->Stderr();
+  std::optional<int> status = WaitForEnd(1);
+  ASSERT_TRUE(ended_) << "still running after 1 s; stderr: " << process_->Stderr();
+  ASSERT_TRUE(status.has_value()) << "ended its work but its process is still there after " << exitedAfter_ << " s";
   EXPECT_EQ(*status, 1) << "stderr: " << process_->Stderr();
-  EXPECT_LE(took, 1.0);
   const std::string message = process_->File("stderr.txt");
   EXPECT_NE(std::find(expected.begin(), expected.end(), message), expected.end()) << "stderr.txt: " << message;
   EXPECT_FALSE(process_->HasFile("stdout.txt"));

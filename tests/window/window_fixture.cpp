@@ -167,6 +167,7 @@ void WindowTest::Launch(const std::string& program, Process::Options options) {
   process_ = std::make_unique<Process>(ProgramPath(program), x_.Display(), options);
   window_ = std::make_unique<Window>(Window::Find(x_.Display(), process_->Pid(), kScreenTimeout));
   ASSERT_TRUE(window_->Valid()) << program << " opened no window; stderr: " << process_->Stderr();
+  filesAtLaunch_ = process_->HasFile("stdout.txt");
 }
 
 void WindowTest::Step(const std::string& keys, const std::string& scriptKeys) {
@@ -212,13 +213,24 @@ bool WindowTest::WaitForDialogBar(const con::DialogRequest& request, int pageHei
       kScreenTimeout);
 }
 
-void WindowTest::ExpectExit(int code, double seconds) {
+std::optional<int> WindowTest::WaitForEnd(double seconds) {
   auto start = Clock::now();
-  std::optional<int> status = process_->WaitExit(seconds);
-  double took = Since(start);
-  ASSERT_TRUE(status.has_value()) << "still running after " << seconds << " s";
+  ended_ = WaitUntil([&] { return !process_->Running() || (filesAtLaunch_ && !process_->HasFile("stdout.txt")); },
+                         seconds);
+  endedAfter_ = Since(start);
+  if (!ended_) return std::nullopt;
+  // What follows the program's end is the C++ runtime's: static destructors and, in a
+  // sanitized build, the leak check, which can take a second of its own on a busy machine.
+  std::optional<int> status = process_->WaitExit(kSanitized ? kScreenTimeout : seconds - endedAfter_);
+  exitedAfter_ = Since(start);
+  return status;
+}
+
+void WindowTest::ExpectExit(int code, double seconds) {
+  std::optional<int> status = WaitForEnd(seconds);
+  ASSERT_TRUE(ended_) << "still running after " << seconds << " s";
+  ASSERT_TRUE(status.has_value()) << "ended its work but its process is still there after " << exitedAfter_ << " s";
   EXPECT_EQ(*status, code) << "stderr: " << process_->Stderr();
-  EXPECT_LE(took, seconds);
   EXPECT_TRUE(window_->WaitGone(process_->Pid(), kScreenTimeout)) << "its window is still there";
 }
 

@@ -21,6 +21,11 @@ namespace window_testing {
 using Clock = std::chrono::steady_clock;
 constexpr double kScreenTimeout = 10;  // seconds for a screen to show after its keys
 constexpr uint32_t kCaptionBlue = 0x000080;
+#ifdef WINDOW_TEST_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // Polls `condition` about every 30 ms until it holds or `seconds` pass.
 bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -89,6 +94,10 @@ class WindowTest : public ::testing::Test {
   // Waits until the caption bar of a dialog is over the page.
   bool WaitForDialogBar(const con::DialogRequest& request, int pageHeight);
 
+  // Waits for the end of the program: it has closed its output files (its last act), or,
+  // where it has none, its process is gone. Then waits for the process: within `seconds`
+  // in all, or, in a sanitized build, within kScreenTimeout more. Its exit status, or none.
+  std::optional<int> WaitForEnd(double seconds);
   // The program ends with this code within `seconds` and its window goes.
   void ExpectExit(int code, double seconds);
   // After an end with code 0 or 100: no output file is left but a stderr.txt that begins
@@ -100,6 +109,10 @@ class WindowTest : public ::testing::Test {
   std::string script_;
   std::unique_ptr<Process> process_;
   std::unique_ptr<Window> window_;
+  bool filesAtLaunch_ = false;  // the program had its output files once its window was there
+  bool ended_ = false;          // set by WaitForEnd: in time
+  double endedAfter_ = 0;       // seconds
+  double exitedAfter_ = 0;
 };
 
 }  // namespace window_testing
