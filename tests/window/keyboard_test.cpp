@@ -131,6 +131,7 @@ TEST(Dialog, KeysAnswerAsTheSystemBoxDoes) {
     DialogRequest::Kind kind;
     std::vector<SDLKey> keys;
     A answer;  // of the last key
+    SDLMod mod = KMOD_NONE;
   } cases[] = {
       {DialogRequest::Kind::YesNo, {SDLK_y}, A::Yes},
       {DialogRequest::Kind::YesNo, {SDLK_n}, A::No},
@@ -141,6 +142,10 @@ TEST(Dialog, KeysAnswerAsTheSystemBoxDoes) {
       {DialogRequest::Kind::Ok, {SDLK_RETURN}, A::Yes},
       {DialogRequest::Kind::Ok, {SDLK_ESCAPE}, A::Yes},
       {DialogRequest::Kind::Ok, {SDLK_n}, A::None},
+      // Alt+Enter switches to or from the full screen and answers nothing.
+      {DialogRequest::Kind::YesNo, {SDLK_RETURN}, A::None, kAlt},
+      {DialogRequest::Kind::YesNo, {SDLK_KP_ENTER}, A::None, KMOD_RALT},
+      {DialogRequest::Kind::Ok, {SDLK_RETURN}, A::None, kAlt},
   };
   for (const Case& c : cases) {
     DialogRequest r = ErrorRequest();
@@ -148,7 +153,7 @@ TEST(Dialog, KeysAnswerAsTheSystemBoxDoes) {
     Dialog d;
     d.Open(r, 640, 350);
     A last = A::None;
-    for (SDLKey k : c.keys) last = d.OnKey(Sym(k));
+    for (SDLKey k : c.keys) last = d.OnKey(Sym(k, 0, c.mod));
     EXPECT_EQ(static_cast<int>(last), static_cast<int>(c.answer)) << "keys ending in " << c.keys.back();
   }
 }

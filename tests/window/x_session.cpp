@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +69,22 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+bool FileExists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+bool WritePpm(const std::string& path, const Image& image) {
+  std::ofstream f(path, std::ios::binary);
+  f << "P6\n" << image.width << " " << image.height << "\n255\n";
+  f.write(reinterpret_cast<const char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()));
+  return static_cast<bool>(f);
+}
+
+void RemoveTree(const std::string& dir) {
+  if (dir.size() > 5) Shell("chmod -R u+rwx " + Quote(dir) + "; rm -rf " + Quote(dir));
+}
+
 std::string MakeTempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/window_test.XXXXXX";
@@ -123,6 +141,14 @@ XServer::~XServer() {
   }
 }
 
+void XServer::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  int status;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
 bool XServer::Start(std::string* error) {
   int fds[2];
   if (pipe(fds) != 0) {
@@ -172,23 +198,46 @@ bool XServer::Start(std::string* error) {
 
 // ---------------------------------------------------------------------------
 
-Process::Process(const std::string& path, const std::string& display) {
-  std::string dir = MakeTempDir();
-  errPath_ = dir + "/stderr.txt";
+Process::Process(const std::string& path, const std::string& display) : Process(path, display, Options{}) {}
+
+Process::Process(const std::string& path, const std::string& display, Options options) {
+  root_ = MakeTempDir();
+  folder_ = root_ + "/program";
+  terminalErrPath_ = root_ + "/terminal-stderr";
+  const std::string name = path.substr(path.rfind('/') + 1);
+  const std::string copy = folder_ + "/" + name;
+  mkdir(folder_.c_str(), 0755);
+  Shell("cp " + Quote(path) + " " + Quote(copy));
+  // As root, permissions do not hold: "nobody" runs the program in its read-only folder.
+  const bool asNobody = options.readOnlyFolder && geteuid() == 0;
+  if (options.readOnlyFolder) chmod(folder_.c_str(), 0555);
+  if (asNobody) chmod(root_.c_str(), 0755);
+  int ready[2];
+  if (pipe(ready) != 0) return;
   pid_ = fork();
   if (pid_ == 0) {
+    close(ready[0]);
     if (display.empty())
       unsetenv("DISPLAY");
     else
       setenv("DISPLAY", display.c_str(), 1);
     int null = open("/dev/null", O_RDWR);
-    int err = open(errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(terminalErrPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(null, 0);
     dup2(null, 1);
     dup2(err, 2);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    char dropped = 1;
+    if (asNobody && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) dropped = 0;
+    if (write(ready[1], &dropped, 1) != 1) _exit(127);
+    close(ready[1]);
+    execl(copy.c_str(), copy.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  close(ready[1]);
+  char dropped = 0;
+  if (pid_ > 0 && read(ready[0], &dropped, 1) == 1 && options.readOnlyFolder)
+    writesAnywhere_ = geteuid() == 0 && !dropped;
+  close(ready[0]);
 }
 
 Process::~Process() {
@@ -196,6 +245,23 @@ Process::~Process() {
     kill(pid_, SIGKILL);
     WaitExit(5);
   }
+  RemoveTree(root_);
+}
+
+bool Process::HasFile(const std::string& name) const { return FileExists(folder_ + "/" + name); }
+
+std::string Process::File(const std::string& name) const { return ReadFile(folder_ + "/" + name); }
+
+std::string Process::Stderr() const { return File("stderr.txt") + TerminalStderr(); }
+
+std::string Process::TerminalStderr() const { return ReadFile(terminalErrPath_); }
+
+std::string SanitizerReport(const std::string& text) {
+  for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "ThreadSanitizer", "runtime error:"}) {
+    std::size_t at = text.find(mark);
+    if (at != std::string::npos) return text.substr(at, 2000);
+  }
+  return "";
 }
 
 bool Process::Running() {
@@ -214,8 +280,6 @@ std::optional<int> Process::WaitExit(double seconds) {
   while (Running() && Since(start) < seconds) Sleep(5);
   return status_;
 }
-
-std::string Process::Stderr() const { return ReadFile(errPath_); }
 
 double Process::CpuSeconds() const {
   std::string stat = ReadFile("/proc/" + std::to_string(pid_) + "/stat");
@@ -252,6 +316,24 @@ std::string Window::Name() const {
   std::string name = Shell(Env() + "xdotool getwindowname " + id_);
   while (!name.empty() && name.back() == '\n') name.pop_back();
   return name;
+}
+
+bool Window::WaitForName(const std::string& name, double seconds) const {
+  auto start = Clock::now();
+  do {
+    if (Name() == name) return true;
+    Sleep(30);
+  } while (Since(start) < seconds);
+  return false;
+}
+
+bool Window::WaitGone(pid_t pid, double seconds) const {
+  auto start = Clock::now();
+  do {
+    if (Shell(Env() + "xdotool search --onlyvisible --pid " + std::to_string(pid)).empty()) return true;
+    Sleep(30);
+  } while (Since(start) < seconds);
+  return false;
 }
 
 bool Window::Screenshot(Image& image) const {
@@ -309,12 +391,18 @@ void Window::SendKey(const std::string& keys) const {
   Shell(Env() + "xdotool key --window " + id_ + " --delay 30 " + keys);
 }
 
-void Window::Click(int x, int y) const {
+void Window::MouseDown(int x, int y) const {
   Shell(Env() + "xdotool mousemove --window " + id_ + " " + std::to_string(x) + " " + std::to_string(y) +
-        " click 1");
+        " mousedown 1");
 }
 
+void Window::MouseUp() const { Shell(Env() + "xdotool mouseup 1"); }
+
 void Window::Close() const { Shell(Env() + Quote(WmClosePath()) + " " + id_); }
+
+void Window::Destroy() const { Shell(Env() + "xdotool windowclose " + id_); }
+
+void Window::KillClient() const { Shell(Env() + "xdotool windowkill " + id_); }
 
 // ---------------------------------------------------------------------------
 
@@ -340,6 +428,7 @@ Image ExpectedScreen(const std::string& program, const std::string& script) {
   }
   Image image;
   if (last > 0) ParsePpm(ReadFile(dir + "/screen-" + std::to_string(last) + ".ppm"), image);
+  RemoveTree(dir);
   cache[key] = image;
   return image;
 }

@@ -25,8 +25,13 @@ bool ParsePpm(const std::string& data, Image& image);
 long DiffCount(const Image& a, const Image& b);
 
 std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
 // A fresh empty directory under the temporary folder.
 std::string MakeTempDir();
+// Removes a directory made by MakeTempDir with everything in it.
+void RemoveTree(const std::string& dir);
+// Writes the image as a binary PPM; false when it cannot.
+bool WritePpm(const std::string& path, const Image& image);
 // Runs a shell command; its standard output (and, with `withStderr`, its errors).
 std::string Shell(const std::string& command, int* status = nullptr, bool withStderr = false);
 bool OnPath(const std::string& tool);
@@ -41,33 +46,58 @@ class XServer {
   ~XServer();
   bool Start(std::string* error);
   const std::string& Display() const { return display_; }
+  // Kills the server at once, as a crash would; its clients lose their connection.
+  void Kill();
 
  private:
   pid_t pid_ = -1;
   std::string display_;
 };
 
-// A program run as a child process; its standard error goes to a file.
+// A program run as a child process from a copy of its executable in a folder of its own,
+// so that the output files it keeps there are its own. What it writes to the terminal's
+// standard error (before and after those files) goes to a file beside that folder.
 class Process {
  public:
+  struct Options {
+    // The folder is made read-only. Run as root, the program then runs as "nobody", for
+    // whom the permissions hold; see Unprivileged().
+    bool readOnlyFolder = false;
+  };
   // `display` empty: DISPLAY is removed from the child's environment.
   Process(const std::string& path, const std::string& display);
+  Process(const std::string& path, const std::string& display, Options options);
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
-  ~Process();  // a process still running is killed
+  ~Process();  // a process still running is killed; the folders are removed
   pid_t Pid() const { return pid_; }
   bool Running();
   // The exit status (the code, or 128 + signal) once it ends within `seconds`.
   std::optional<int> WaitExit(double seconds);
+  // The program's folder, and the text of a file in it ("" when there is none).
+  const std::string& Folder() const { return folder_; }
+  bool HasFile(const std::string& name) const;
+  std::string File(const std::string& name) const;
+  // Everything the program wrote to standard error: its stderr.txt, then the terminal's.
   std::string Stderr() const;
+  std::string TerminalStderr() const;
+  // The child could not be given a folder it may not write: it runs as root, where
+  // permissions do not hold, because it could not be run as another user.
+  bool WritesAnywhere() const { return writesAnywhere_; }
   // CPU time (user + system) used so far, in seconds, from /proc.
   double CpuSeconds() const;
 
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
-  std::string errPath_;
+  std::string root_;    // the temporary folder holding both of these
+  std::string folder_;  // the program's
+  std::string terminalErrPath_;
+  bool writesAnywhere_ = false;
 };
+
+// Sanitizer and UBSan reports in a program's standard error; empty when there is none.
+std::string SanitizerReport(const std::string& stderrText);
 
 // The window of a process and what can be done with it through X.
 class Window {
@@ -79,6 +109,10 @@ class Window {
   const std::string& Id() const { return id_; }
   bool Valid() const { return !id_.empty(); }
   std::string Name() const;
+  // Waits until the window's title is `name`.
+  bool WaitForName(const std::string& name, double seconds) const;
+  // Waits until the window is gone (the server has taken the program's leave).
+  bool WaitGone(pid_t pid, double seconds) const;
   bool Screenshot(Image& image) const;
   // Waits until the window shows exactly `expected`; `last` gets the last screenshot.
   bool WaitFor(const Image& expected, double seconds, Image* last = nullptr) const;
@@ -92,8 +126,11 @@ class Window {
   // The same sent to the window as a synthetic event (XSendEvent), as some tools do.
   void SendKey(const std::string& keys) const;
   void Focus() const;
-  void Click(int x, int y) const;  // left button, window coordinates
+  void MouseDown(int x, int y) const;  // the left button, at window coordinates
+  void MouseUp() const;
   void Close() const;              // a WM_DELETE_WINDOW message, as a close button sends
+  void Destroy() const;            // another client destroys the window (XDestroyWindow)
+  void KillClient() const;         // another client cuts the program's connection (XKillClient)
 
  private:
   std::string Env() const;

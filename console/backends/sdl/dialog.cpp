@@ -183,6 +183,8 @@ Dialog::Answer Dialog::Choose(int button) const {
 Dialog::Answer Dialog::OnKey(const SDL_keysym& keysym) {
   if (!open_) return Answer::None;
   const bool yesNo = request_.kind == DialogRequest::Kind::YesNo;
+  const bool enter = keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER;
+  if (enter && (keysym.mod & KMOD_ALT)) return Answer::None;  // Alt+Enter is the full-screen switch
   switch (keysym.sym) {
     case SDLK_y:
       return yesNo ? Answer::Yes : Answer::None;

@@ -1,6 +1,7 @@
 // The window's own message box, drawn over the page in place of the system's: a caption
 // bar, the text lines, and Yes/No (the unhandled-error dialog) or one OK button (the
-// critical error box). Answered with the mouse or the keys Y, N, Enter and Esc.
+// critical error box). Answered with the mouse or the keys Y, N, Enter and Esc (Alt+Enter
+// is not an answer).
 #pragma once
 
 #include <SDL.h>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "window_link.h"
+#include "dialog_request.h"
 
 namespace con {
 

@@ -1,17 +1,17 @@
 // The model thread's side of the window: the Host calls of the runtime, each answered
-// through the WindowLink without touching SDL (only the window thread calls SDL video).
+// through the mailbox without touching SDL (only the window thread calls SDL video).
 #pragma once
 
 #include <string>
 
 #include "runtime.h"
-#include "window_link.h"
+#include "window_mailbox.h"
 
 namespace con {
 
 class WindowHost : public Host {
  public:
-  explicit WindowHost(WindowLink& link) : link_(link) {}
+  WindowHost(const Runtime& rt, WindowMailbox& mailbox) : rt_(rt), mailbox_(mailbox) {}
 
   void Idle(WaitKind kind) override;
   bool ErrorDialog(const std::string& caption, const std::string& text) override;
@@ -22,11 +22,10 @@ class WindowHost : public Host {
   void Bell() override;
 
  private:
-  // Shows the dialog and waits for its answer; false when the window closed first.
-  bool AskWindow(DialogRequest::Kind kind, const std::string& caption, const std::string& text);
+  bool Ask(DialogRequest::Kind kind, const std::string& caption, const std::string& text);
 
-  WindowLink& link_;
-  uint64_t wakesSeen_ = 0;
+  const Runtime& rt_;
+  WindowMailbox& mailbox_;
 };
 
 }  // namespace con

@@ -2,58 +2,55 @@
 
 #include <string>
 
+#include "display_loss.h"
 #include "keyboard.h"
 
 namespace con {
 
 void WindowThread::Run() {
   bool redraw = true;
-  while (!link_.modelFinished.load()) {
+  for (;;) {
     SDL_Delay(15);
     SDL_Delay(1);
-    if (!rt_) {
-      rt_ = link_.runtime.load();
-      if (rt_ && closeSeen_) rt_->RequestStop();
-    }
+    TakeMail();
+    if (finished_) return;
     if (redraw)
       RedrawPass();
     else
       PollPass();
+    EndIfDisplayLost();
     redraw = !redraw;
   }
 }
 
-void WindowThread::TakeTitle() {
-  if (!link_.titlePending.exchange(false)) return;
-  std::string title;
-  {
-    std::lock_guard<std::mutex> lock(link_.titleMutex);
-    title = link_.title;
+void WindowThread::TakeMail() {
+  WindowMailbox::Post post = mailbox_.Collect();
+  if (post.title) {
+    // The title is code page 437; the window manager takes UTF-8.
+    std::string utf8;
+    for (unsigned char c : *post.title) AppendUtf8(utf8, Cp437ToUnicode(c));
+    SDL_WM_SetCaption(utf8.c_str(), utf8.c_str());
   }
-  // The title is code page 437; the window manager takes UTF-8.
-  std::string utf8;
-  for (unsigned char c : title) AppendUtf8(utf8, Cp437ToUnicode(c));
-  SDL_WM_SetCaption(utf8.c_str(), utf8.c_str());
+  if (post.bells) bell_.Ring();
+  modeChanging_ = post.modeChanging;
+  if (post.dialog) {
+    asked_ = std::move(post.dialog);
+    askedId_ = post.dialogId;
+  }
+  finished_ = post.finished;
 }
 
 void WindowThread::RedrawPass() {
-  if (!rt_) return;
-  // A screen-mode change is under way: acknowledge it and keep off the pages.
-  if (uint32_t gate = link_.modeGate.load()) {
-    if (link_.modeAck.load() != gate) {
-      link_.modeAck.store(gate);
-      link_.Wake();
-    }
+  if (modeChanging_) return;
+  if (asked_) {
+    OpenDialog();
     return;
   }
-  TakeTitle();
-  uint32_t bells = link_.bells.load();
-  if (bells != bellsRung_) {
-    bellsRung_ = bells;
-    bell_.Ring();
-  }
   if (dialog_.IsOpen()) {
-    if (exposed_) display_.Update(rt_->screen);  // the page first, the box over it
+    if (exposed_) {  // the page first, the box over it
+      display_.Invalidate();
+      display_.Update(rt_.screen);
+    }
     if (dialog_.NeedsDraw() || exposed_) {
       dialog_.Draw(display_.Surface());
       dialog_.Drawn();
@@ -61,47 +58,39 @@ void WindowThread::RedrawPass() {
     exposed_ = false;
     return;
   }
-  display_.Update(rt_->screen);
+  display_.Update(rt_.screen);
   exposed_ = false;
-  if (link_.dialogState.load() == WindowLink::kRequested) {
-    if (rt_->StopRequested()) {  // asked for just as the window closed
-      Finish(false);
-      return;
-    }
-    DialogRequest request;
-    {
-      std::lock_guard<std::mutex> lock(link_.dialogMutex);
-      request = link_.dialog;
-    }
-    link_.dialogState.store(WindowLink::kOpen);
-    dialog_.Open(request, rt_->screen.Width(), display_.Open() ? display_.Height() : rt_->screen.Height());
-    dialog_.Draw(display_.Surface());
-    dialog_.Drawn();
-  }
+}
+
+void WindowThread::OpenDialog() {
+  DialogRequest request = std::move(*asked_);
+  asked_.reset();
+  if (rt_.StopRequested()) return;  // asked for just as the window closed: the model goes on without
+  // The model thread asked after its last change to the pages and leaves them alone until
+  // the answer: all of the page as it stands now is the page it asked over.
+  display_.Invalidate();
+  display_.Update(rt_.screen);
+  exposed_ = false;
+  dialogId_ = askedId_;
+  dialog_.Open(request, rt_.screen.Width(), display_.Open() ? display_.Height() : rt_.screen.Height());
+  dialog_.Draw(display_.Surface());
+  dialog_.Drawn();
 }
 
 void WindowThread::Answer(Dialog::Answer answer) {
-  if (answer != Dialog::Answer::None && dialog_.IsOpen()) Finish(answer == Dialog::Answer::Yes);
-}
-
-void WindowThread::Finish(bool yes) {
-  if (dialog_.IsOpen()) {
-    dialog_.Close();
-    display_.Invalidate();  // the screen under the box comes back at the next redraw
-  }
-  link_.dialogAnswer.store(yes);
-  link_.dialogState.store(WindowLink::kAnswered);
-  link_.Wake();
+  if (answer == Dialog::Answer::None || !dialog_.IsOpen()) return;
+  dialog_.Close();
+  display_.Invalidate();  // the screen under the box comes back at the next redraw
+  mailbox_.Answer(dialogId_, answer == Dialog::Answer::Yes);
 }
 
 void WindowThread::OnClose() {
-  if (!rt_) {
-    closeSeen_ = true;
-    return;
+  rt_.RequestStop();  // a model thread waiting for a dialog's answer gives up on it
+  asked_.reset();
+  if (dialog_.IsOpen()) {
+    dialog_.Close();
+    display_.Invalidate();
   }
-  rt_->RequestStop();
-  // A dialog asked for but not yet shown is answered too, so the model thread goes on.
-  if (dialog_.IsOpen() || link_.dialogState.load() == WindowLink::kRequested) Finish(false);
 }
 
 void WindowThread::OnKey(const SDL_KeyboardEvent& event) {
@@ -110,13 +99,18 @@ void WindowThread::OnKey(const SDL_KeyboardEvent& event) {
     OnClose();
     return;
   }
+  if (key.kind == WindowKey::Kind::FullScreen) {
+    // The window's own business, at a dialog too, which it does not answer.
+    display_.ToggleFullScreen();
+    if (dialog_.IsOpen()) exposed_ = true;
+    return;
+  }
   if (dialog_.IsOpen()) {
     // Keys typed at a dialog answer it or do nothing; none reaches the program.
     if (event.type == SDL_KEYDOWN) Answer(dialog_.OnKey(event.keysym));
     return;
   }
-  if (key.kind == WindowKey::Kind::FullScreen) display_.ToggleFullScreen();
-  if (key.kind == WindowKey::Kind::Press) rt_->Press(key.press);
+  if (key.kind == WindowKey::Kind::Press) rt_.Press(key.press);
 }
 
 void WindowThread::PollPass() {
@@ -130,7 +124,7 @@ void WindowThread::PollPass() {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (rt_) OnKey(event.key);
+        OnKey(event.key);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -144,7 +138,7 @@ void WindowThread::PollPass() {
         break;
     }
   }
-  if (any) link_.Wake();  // keys, a stop or the end of a pause for a waiting program
+  if (any) mailbox_.Deliver();  // keys, a stop or the end of a pause for a waiting program
 }
 
 }  // namespace con

@@ -1,40 +1,47 @@
-// The window thread's loop: each pass sleeps 15 ms and then 1 ms; passes alternate
-// between a redraw of the window from the screen pages and a poll of window events
+// The window thread's loop: each pass sleeps 15 ms and then 1 ms, empties the mailbox,
+// and then, alternately, redraws the window from the screen pages or polls window events
 // (keys into the keyboard ring, the mouse for dialogs, the close button).
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "bell.h"
 #include "dialog.h"
 #include "display.h"
-#include "window_link.h"
+#include "runtime.h"
+#include "window_mailbox.h"
 
 namespace con {
 
 class WindowThread {
  public:
-  explicit WindowThread(WindowLink& link) : link_(link) {}
+  WindowThread(Runtime& rt, WindowMailbox& mailbox) : rt_(rt), mailbox_(mailbox) {}
   // Runs until the model thread has finished.
   void Run();
 
  private:
+  void TakeMail();
   void RedrawPass();
+  void OpenDialog();
   void PollPass();
   void OnKey(const SDL_KeyboardEvent& event);
   void OnClose();
   void Answer(Dialog::Answer answer);
-  void Finish(bool yes);  // closes the dialog (if shown) and hands the answer over
-  void TakeTitle();
 
-  WindowLink& link_;
-  Runtime* rt_ = nullptr;
+  Runtime& rt_;
+  WindowMailbox& mailbox_;
   Display display_;
   Dialog dialog_;
+  uint64_t dialogId_ = 0;                     // of the open dialog
+  std::optional<DialogRequest> asked_;        // taken from the mailbox, opened at the next redraw
+  uint64_t askedId_ = 0;
   Bell bell_;
-  uint32_t bellsRung_ = 0;
-  bool exposed_ = false;    // the window lost its contents: paint everything again
-  bool closeSeen_ = false;  // a close that came before the runtime was known
+  bool modeChanging_ = false;  // the model thread is changing the screen mode: hands off the pages
+  bool finished_ = false;
+  bool exposed_ = false;       // the window lost its contents: paint everything again
 };
 
 }  // namespace con
