@@ -29,9 +29,9 @@ void RaiseIf(int error) {
 // A print item: a new line first when it would not fit the rest of the row.
 void PrintItem(std::string_view text) {
   if (!BeginOperation()) return;
-  TheScreen().WrapBeforeItem(text);
-  if (!BeginOperation()) return;
-  TheScreen().Print(text);
+  Screen& screen = TheScreen();
+  screen.WrapBeforeItem(text);
+  screen.Print(text);
 }
 
 void PrintAndEndLine(std::string_view text, int newLine) {
@@ -246,7 +246,10 @@ void PrintLine(std::string_view text, const EndOfStatement&) {
   PrintAndEndLine("", 1);
 }
 
-void PrintEmptyLine(const EndOfStatement&) { PrintAndEndLine("", 1); }
+void PrintEmptyLine(const EndOfStatement&) {
+  if (!BeginOperation()) return;
+  TheScreen().NewLine();  // printing the empty text first would change nothing
+}
 
 void PrintUsing(const std::string& picture, Single value, int newLine, const EndOfStatement&) {
   if (!BeginOperation()) return;

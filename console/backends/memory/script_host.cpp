@@ -1,5 +1,6 @@
 #include "script_host.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -32,10 +33,15 @@ const std::map<std::string, ScriptKey>& KeyNames() {
   return names;
 }
 
-// The text of a cell as UTF-8; control and NUL cells read as the symbols they show.
-void AppendCell(std::string& row, uint8_t c) {
-  if (c == 0) c = ' ';
-  AppendUtf8(row, Cp437ToUnicode(c));
+// The text of each cell character as UTF-8; control cells read as the symbols they show,
+// NUL as a blank. Made once: a screen is 2,000 of them.
+const std::array<std::string, 256>& CellTexts() {
+  static const std::array<std::string, 256> texts = [] {
+    std::array<std::string, 256> t;
+    for (int c = 0; c < 256; ++c) AppendUtf8(t[c], Cp437ToUnicode(static_cast<uint8_t>(c == 0 ? ' ' : c)));
+    return t;
+  }();
+  return texts;
 }
 
 }  // namespace
@@ -96,14 +102,14 @@ bool ScriptHost::NextKey(ScriptKey& key) {
 bool ScriptHost::PrintScreen(WaitKind kind) {
   if (!failure_.empty()) return false;
   const Screen& screen = Rt().screen;
+  const std::array<std::string, 256>& cellText = CellTexts();
   std::string body = "mode " + std::to_string(screen.Mode()) + ", waiting for " + WaitKindName(kind) + " ===\n";
+  body.reserve(body.size() + kRows * (kColumns + 1));
   for (int r = 1; r <= kRows; ++r) {
-    std::string cp = screen.RowText(r);
-    std::size_t end = cp.find_last_not_of(std::string(" \0", 2));
-    std::string row;
+    const std::string cp = screen.RowText(r);
+    const std::size_t end = cp.find_last_not_of(std::string(" \0", 2));
     if (end != std::string::npos)
-      for (std::size_t i = 0; i <= end; ++i) AppendCell(row, static_cast<uint8_t>(cp[i]));
-    body += row;
+      for (std::size_t i = 0; i <= end; ++i) body += cellText[static_cast<uint8_t>(cp[i])];
     body += '\n';
   }
   if (body == lastScreen_) return true;
