@@ -39,12 +39,16 @@ constexpr uint64_t kRadixLimitLow = 0xF94AD08780000000ull;
 
 bool IsDigit(char c) { return static_cast<unsigned>(c - '0') < 10; }
 
-// Whether a character stands in some form: the digits, the hexadecimal letters (E among
+// The characters that stand in some form: the digits, the hexadecimal letters (E among
 // them), the signs, the point, '&', H and O.
-constexpr std::array<bool, 256> kNumberCharacter = [] {
-  std::array<bool, 256> table{};
-  for (char c : std::string_view("0123456789ABCDEFabcdef-+.&HhOo")) table[static_cast<uint8_t>(c)] = true;
-  return table;
+struct CharacterSet {
+  bool contains[256];
+};
+constexpr CharacterSet kNumberCharacters = [] {
+  CharacterSet set{};
+  for (char c : std::string_view("0123456789ABCDEFabcdef-+.&HhOo"))
+    set.contains[static_cast<uint8_t>(c)] = true;
+  return set;
 }();
 
 int HexDigitValue(char c) {
@@ -284,7 +288,7 @@ EditOutcome EditNumberText(std::string& text, uint8_t character, bool extended) 
   }
   if (character < 32 || character == kDelete) return EditOutcome::Ignored;
   if (text.size() >= kMaxInputLength) return EditOutcome::Refused;
-  if (!kNumberCharacter[character]) return EditOutcome::Refused;
+  if (!kNumberCharacters.contains[character]) return EditOutcome::Refused;
   // The text is one the editor holds, so every text on the way to it was accepted: only
   // the text with the new character needs the limits tested. (A text the editor did not
   // give is read safely, but it may take a character that it would have refused.)
