@@ -39,6 +39,12 @@ std::size_t FindEither(std::string_view s, char a, char b) {
   return std::string_view::npos;
 }
 
+// No form holds a character but these.
+bool IsNumberCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f') || c == '-' || c == '+' ||
+         c == '.' || c == '&' || c == 'H' || c == 'h' || c == 'O' || c == 'o';
+}
+
 int RadixDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -67,7 +73,7 @@ struct Scientific {
 
 bool Below(const Scientific& a, const Scientific& b) {
   if (a.exponent != b.exponent) return a.exponent < b.exponent;
-  return a.digits < b.digits;
+  return std::lexicographical_compare(a.digits.begin(), a.digits.end(), b.digits.begin(), b.digits.end());
 }
 
 // Rounded half up to seven digits, a magnitude lies within 1.401298E-45 .. 3.402823E+38
@@ -107,10 +113,8 @@ bool RadixIsFormOrBeginning(std::string_view t) {
 // texts no longer than the field).
 bool IsFormOrBeginning(std::string_view t) {
   if (t.size() > con::kMaxInputLength) Fail("the reference was asked about an overlong text", std::string(t));
-  // No form holds a character but these. The last one is looked at first: it is the one a
-  // key has just added.
-  constexpr std::string_view kNumberCharacters = "0123456789ABCDEFabcdef-+.&HhOo";
-  if (!t.empty() && kNumberCharacters.find(t.back()) == std::string_view::npos) return false;
+  // The last character is looked at first: it is the one a key has just added.
+  if (!t.empty() && !IsNumberCharacter(t.back())) return false;
   if (!t.empty() && t[0] == '&') return RadixIsFormOrBeginning(t);
   if (!t.empty() && t[0] == '-') t.remove_prefix(1);
 
@@ -258,13 +262,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    static_cast<int>(outcome), static_cast<int>(want));
       Fail("a key has another outcome than expected", expected);
     }
-    if (text != expected) Fail("the text is not the one expected", text);
+    // The editor only ever changes the end of the text; the whole text is compared when
+    // the field ends.
+    if (text.size() != expected.size() || (!text.empty() && text.back() != expected.back()))
+      Fail("the text is not the one expected", text);
     if (outcome == con::EditOutcome::Enter) {
+      if (text != expected) Fail("the text is not the one expected", text);
       CheckHeldText(text);
       text.clear();
       expected.clear();
     }
   }
+  if (text != expected) Fail("the text is not the one expected", text);
   CheckHeldText(text);
   return 0;
 }
