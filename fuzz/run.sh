@@ -34,14 +34,9 @@ if [ -z "${FUZZ_NO_BUILD:-}" ]; then
   fi
 fi
 
-# Inputs up to this size; the number input target is slower per byte (every key re-checks
-# the whole text), so it gets a shorter limit that still holds fields of 300 keys.
-max_len() {
-  case "$1" in
-    number_input) echo 1024 ;;
-    *) echo 4096 ;;
-  esac
-}
+# Inputs up to this size, for every target (a key of the number input target reads the
+# field's text once, so it needs no shorter limit).
+max_len=4096
 
 status=0
 for t in $targets; do
@@ -61,7 +56,7 @@ for t in $targets; do
 
   # New inputs go to the working corpus, never into the seeds in the repository.
   echo "fuzz: $t for ${seconds}s"
-  if ! "$bin" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$bin" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$out/$t/findings/" \
       "$out/$t/corpus" "$here/corpus/$t" >"$out/$t/fuzz.log" 2>&1; then
     echo "fuzz: $t: FINDING (input in $out/$t/findings/, log $out/$t/fuzz.log)" >&2

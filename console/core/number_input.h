@@ -20,7 +20,9 @@ enum class EditOutcome {
 };
 
 // Applies one key to `text` (changed only when the outcome is Changed). `extended` is
-// true for a key whose character is 0 followed by a scan code.
+// true for a key whose character is 0 followed by a scan code. `text` is one the editor
+// holds, as every text it gives is (the field starts empty): a typed character is judged
+// on the text it makes, whose beginnings were all held already.
 EditOutcome EditNumberText(std::string& text, uint8_t character, bool extended);
 
 // True when `text` is an accepted form or the beginning of one (the texts the editor can

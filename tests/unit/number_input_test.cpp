@@ -117,7 +117,56 @@ INSTANTIATE_TEST_SUITE_P(
                       // 2^127 fits, 2^128 (above 3.402823E+38) does not.
                       FormCase{"&H80000000000000000000000000000000", true},
                       FormCase{"&H100000000000000000000000000000000", false},
-                      FormCase{"&HFFFFFF00000000000000000000000000", true}));
+                      FormCase{"&HFFFFFF00000000000000000000000000", true},
+                      // The largest whole number kept is one below 3.4028235E+38, in hex
+                      // and in octal; 3.4028235E+38 itself rounds to 3.402824E+38.
+                      FormCase{"&HFFFFFF2A6D7FC1BEF94AD0877FFFFFFF", true},
+                      FormCase{"&HFFFFFF2A6D7FC1BEF94AD08780000000", false},
+                      FormCase{"&O3777777745233277701575745126410357777777777", true},
+                      FormCase{"&O3777777745233277701575745126410360000000000", false},
+                      FormCase{"&O7777777777777777777777777777777777777777777", false}));
+
+// Keys typed into an empty field one after another ('\b' is Backspace) and the text the
+// field then holds. Each key is judged on the text alone: a refused key leaves nothing
+// behind, and Backspace takes the field back to exactly the text it held before, point,
+// exponent, sign and base included.
+struct KeysCase {
+  const char* keys;
+  const char* held;
+};
+
+class KeySequences : public ::testing::TestWithParam<KeysCase> {};
+
+TEST_P(KeySequences, HoldTheExpectedText) {
+  const KeysCase& c = GetParam();
+  const std::string held = Type(c.keys);
+  EXPECT_EQ(held, c.held) << "keys \"" << c.keys << '"';
+  EXPECT_TRUE(IsAcceptedInputText(held)) << held;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RefusedKeysLeaveNothingBehind, KeySequences,
+    ::testing::Values(KeysCase{"1.5.E3", "1.5E3"},       // the fraction keeps its digit
+                      KeysCase{"05.5", "0.5"},           // the 0 still stands alone
+                      KeysCase{"1E--5", "1E-5"}, KeysCase{"1E-+5", "1E-5"},
+                      KeysCase{"123456789.0", "1234567890"},  // no point: only the range limits
+                      KeysCase{"1.23456789E5", "1.2345678E5"},
+                      KeysCase{"0.0E1", "0.01"},         // no exponent on a zero; the 1 is a digit
+                      KeysCase{".E5", ".5"}, KeysCase{"1.E5", "1.5"},
+                      KeysCase{"&O87", "&O7"}, KeysCase{"&HG1", "&H1"}, KeysCase{"-&H1", "-1"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BackspaceTakesTheFieldBack, KeySequences,
+    ::testing::Values(KeysCase{"12345678.0\b\b9", "123456789"},  // without the point, nine digits
+                      KeysCase{"9.9E3\b\b\b\b\b9999999999", "9999999999"},
+                      KeysCase{"1E5\b\b.5E5", "1.5E5"},  // a point again once the exponent is gone
+                      KeysCase{"1E\bE\b.5E", "1.5E"},
+                      KeysCase{"1E-\b39", "1E3"},         // the exponent is positive again: no 1E39
+                      KeysCase{"1E3\b\b-4", "14"},       // no exponent, so no sign
+                      KeysCase{"0\b5", "5"}, KeysCase{"0.\b\b05", "0"},
+                      KeysCase{"0.5E\b\b\b\b12345678.", "12345678."},
+                      KeysCase{"&H\bOF7", "&O7"}, KeysCase{"&HF\b\bO87", "&O7"},
+                      KeysCase{"-\b&H1", "&H1"}));
 
 TEST(NumberInputKeys, EnterLeavesTheTextAsTyped) {
   std::string text = "1.5";
@@ -310,6 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"&hff", 255.0f}, ValueCase{"&O777", 511.0f},
                       ValueCase{"&H0010", 16.0f},
                       ValueCase{"&HFFFFFFFF", 4294967296.0f},
+                      ValueCase{"&HFFFFFF2A6D7FC1BEF94AD0877FFFFFFF", FLT_MAX},
+                      ValueCase{"&O3777777745233277701575745126410357777777777", FLT_MAX},
                       ValueCase{"3.402823E+38", 3.402823e38f}, ValueCase{"3.4028234E38", FLT_MAX},
                       ValueCase{"340282349999999999999999999999999999999", FLT_MAX},
                       ValueCase{"-3.4028234E38", -FLT_MAX},
@@ -342,6 +393,10 @@ TEST(EnterValueRounding, AnUnheldTextGivesItsLongestHeldBeginning) {
   EXPECT_EQ(InputTextValue("12x"), 12.0f);
   EXPECT_EQ(InputTextValue("1E45"), 10000.0f);
   EXPECT_EQ(InputTextValue(std::string(300, '9')), InputTextValue(std::string(38, '9')));
+  EXPECT_EQ(InputTextValue("&H1FG"), 31.0f);
+  // The last digit takes the number out of range; the value is that of the 31 digits before
+  // it (FLT_MAX / 16 exactly), not of the whole text (which would round to FLT_MAX).
+  EXPECT_EQ(InputTextValue("&HFFFFFF2A6D7FC1BEF94AD08780000000"), FLT_MAX / 16);
 }
 
 }  // namespace
