@@ -170,10 +170,12 @@ struct Screen::Impl {
   void ClearRowRange(int first, int last) {
     uint16_t blank = BlankCell();
     for (int i = Cell(first, 1); i <= Cell(last, kColumns); ++i) SetCell(i, blank);
-    if (mode == 9)
-      for (int i = (first - 1) * kGraphicsCellHeight * kWordsPerLine;
-           i < last * kGraphicsCellHeight * kWordsPerLine; ++i)
-        pixels[i] = 0;
+    if (mode == 9) {
+      // Whole pixel lines of 80 words: the loop runs eight stores a pass.
+      const int end = last * kGraphicsCellHeight * kWordsPerLine;
+#pragma GCC unroll 8
+      for (int i = (first - 1) * kGraphicsCellHeight * kWordsPerLine; i < end; ++i) pixels[i] = 0;
+    }
   }
 
   void ClearPage() {
