@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdio>
+#include <ostream>
 #include <thread>
 
 #include "window_fixture.h"
@@ -19,6 +19,9 @@ struct Place {
   const char* keys;  // typed, and the in-memory screen awaited, to get there
   enum class Then { Nothing, ShiftThenField, Dialog, Running } then;
 };
+
+// Test names and parameter lists show a place by its name.
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 
 const Place kPlaces[] = {
     {"FirstPrompt", "", Place::Then::Nothing},
@@ -62,6 +65,11 @@ class ExitTest : public WindowTest {
 // Closing the window, Break and Ctrl+Scroll Lock, wherever the program is.
 
 enum class WayOut { CloseButton, Break, CtrlScrollLock };
+const char* NameOf(WayOut way) {
+  static const char* const kWays[] = {"CloseButton", "Break", "CtrlScrollLock"};
+  return kWays[static_cast<int>(way)];
+}
+void PrintTo(WayOut way, std::ostream* out) { *out << NameOf(way); }
 
 class WayOutTest : public ExitTest, public ::testing::WithParamInterface<std::tuple<Place, WayOut>> {};
 
@@ -78,8 +86,7 @@ TEST_P(WayOutTest, EndsTheProgramWithinOneSecondWithExitCode0) {
 }
 
 std::string WayOutName(const ::testing::TestParamInfo<std::tuple<Place, WayOut>>& info) {
-  static const char* const kWays[] = {"CloseButton", "Break", "CtrlScrollLock"};
-  return std::string(std::get<0>(info.param).name) + "_" + kWays[static_cast<int>(std::get<1>(info.param))];
+  return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Divev, WayOutTest,
@@ -94,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Divev, WayOutTest,
 // 1 and one line on standard error, and leaves no sanitizer report.
 
 enum class Loss { ServerKilled, WindowDestroyed, ClientKilled };
+const char* NameOf(Loss loss) {
+  static const char* const kLosses[] = {"ServerKilled", "WindowDestroyed", "ClientKilled"};
+  return kLosses[static_cast<int>(loss)];
+}
+void PrintTo(Loss loss, std::ostream* out) { *out << NameOf(loss); }
 
 class DisplayLossTest : public ExitTest, public ::testing::WithParamInterface<std::tuple<Place, Loss>> {};
 
@@ -129,8 +141,7 @@ TEST_P(DisplayLossTest, EndsTheProgramWithinOneSecondWithExitCode1AndAMessage) {
 }
 
 std::string LossName(const ::testing::TestParamInfo<std::tuple<Place, Loss>>& info) {
-  static const char* const kLosses[] = {"ServerKilled", "WindowDestroyed", "ClientKilled"};
-  return std::string(std::get<0>(info.param).name) + "_" + kLosses[static_cast<int>(std::get<1>(info.param))];
+  return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
 }
 
 const Place kLossPlaces[] = {
@@ -185,11 +196,12 @@ TEST_F(WindowTest, InAReadOnlyFolderTheProgramRunsOn) {
 }
 
 // ---------------------------------------------------------------------------
-// Waiting costs (next to) nothing: CPU time at each kind of wait.
+// A waiting program sleeps: at each kind of wait its CPU time stays far below what a
+// loop polling for keys would use. (The figure itself, well under 1 %, is printed.)
 
-class WaitingCpuTest : public ExitTest, public ::testing::WithParamInterface<Place> {};
+class WaitingTest : public ExitTest, public ::testing::WithParamInterface<Place> {};
 
-TEST_P(WaitingCpuTest, UsesUnderTwoPercentOfOneCore) {
+TEST_P(WaitingTest, SleepsInsteadOfSpinning) {
   GoTo(GetParam());
   if (HasFatalFailure()) return;
   // A measurement over a fixed span of time, not a wait for anything.
@@ -206,7 +218,7 @@ TEST_P(WaitingCpuTest, UsesUnderTwoPercentOfOneCore) {
   EXPECT_LT(percent, 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Divev, WaitingCpuTest,
+INSTANTIATE_TEST_SUITE_P(Divev, WaitingTest,
                          ::testing::Values(Place{"NumberField", "", Place::Then::Nothing},
                                            Place{"PausePrompt", kDivevToPause, Place::Then::Nothing},
                                            Place{"WaitForAnyKey", kDivevToChart, Place::Then::Nothing},
