@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -28,10 +29,31 @@ std::string ReadFile(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+// A folder of this test process's own, removed at its end: other runs, by other users
+// too, may have left files of the same names in the temporary folder.
+class ScratchFolder : public testing::Environment {
+ public:
+  static const std::string& Path() { return path_; }
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "/transcript-tool-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) FAIL() << "cannot make a folder from " << pattern;
+    path_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+
+ private:
+  static std::string path_;
+};
+std::string ScratchFolder::path_;
+testing::Environment* const kScratchFolder = testing::AddGlobalTestEnvironment(new ScratchFolder);
+
 // Files and folders of the running test case: ctest runs the cases side by side.
 std::string CasePath(const std::string& what) {
   std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-  return testing::TempDir() + "/transcript-" + name + "-" + what;
+  return ScratchFolder::Path() + "/" + name + "-" + what;
 }
 
 std::string ScriptFile(const std::string& script) {
