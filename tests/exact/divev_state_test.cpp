@@ -1,7 +1,6 @@
 // divev's whole model state at the end of a run, bit for bit, against the state recorded
 // in tests/reference/divev_state.txt. A change in how the model rounds (a compiler flag,
 // a reordered expression) shows here even where the two-decimal tables stay the same.
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -77,10 +76,7 @@ TEST_P(DivevExactStateCase, MatchesTheRecordedState) { exact::ExpectCaseMatches(
 
 INSTANTIATE_TEST_SUITE_P(Cases, DivevExactStateCase, ::testing::Range<std::size_t>(0, kCases.size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           std::string name = kCases[info.param].name;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
+                           return exact::CaseTestName(kCases[info.param].name);
                          });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // only when RECORD_REFERENCES is set (tools/record-references), writing them anew.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +43,13 @@ inline std::vector<std::string> Lines(const std::string& text) {
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
+}
+
+// A case's name as a test name: letters and digits, everything else an underscore.
+inline std::string CaseTestName(std::string name) {
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
 }
 
 // A model quantity as a hexadecimal float: every bit of it shows.

@@ -1,7 +1,6 @@
 // sylvanor's whole model state after the year loop, bit for bit, against the state recorded
 // in tests/reference/sylvanor_state.txt. The dialogue is typed through the real input
 // fields, so the values reach the model as the program hands them over.
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -99,10 +98,7 @@ TEST_P(SylvanorExactStateCase, MatchesTheRecordedState) { exact::ExpectCaseMatch
 
 INSTANTIATE_TEST_SUITE_P(Cases, SylvanorExactStateCase, ::testing::Range<std::size_t>(0, kCases.size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           std::string name = kCases[info.param].name;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
+                           return exact::CaseTestName(kCases[info.param].name);
                          });
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,10 +67,7 @@ TEST_P(TranscriptCase, IsTheRecordedTranscript) {
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TranscriptCase);
 INSTANTIATE_TEST_SUITE_P(Recorded, TranscriptCase, ::testing::ValuesIn(CaseNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
+                           return exact::CaseTestName(info.param);
                          });
 
 }  // namespace
