@@ -193,9 +193,7 @@ void DrawLine(Single x1, Single y1, Single x2, Single y2, int box, const EndOfSt
 
 void SetWindowTitle(const std::string& text, const EndOfStatement&) {
   if (!BeginOperation()) return;
-  Runtime& rt = Rt();
-  rt.title = text;
-  rt.host->TitleChanged(text);
+  Rt().host->TitleChanged(text);
 }
 
 void ReadDataNumber(Single& target, const EndOfStatement&) {

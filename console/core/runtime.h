@@ -83,9 +83,6 @@ struct Runtime {
   // Shared with the backend's thread.
   std::atomic<uint32_t> requests{0};    // RequestBits
   std::atomic<uint32_t> keyPresses{0};  // every counted key press
-
-  // Model thread only.
-  std::string title = "Untitled";
 };
 
 namespace detail {
@@ -102,8 +99,6 @@ int RunProgram(Runtime& rt, const std::function<void()>& mainRoutine, const char
 
 // Raises a runtime error in the current statement (the first one counts; 0 or below is 5).
 void RaiseError(int number);
-// The first error of the current statement, 0 when none.
-inline int StatementError() { return detail::statementError; }
 // The end of a statement: the dialog of the error it raised, unless it is part of a
 // con::Statement body still running (that body's end opens it) or the program is ending.
 void EndStatement(int line);
