@@ -40,6 +40,20 @@ void PrintAndEndLine(std::string_view text, int newLine) {
   if (newLine) TheScreen().NewLine();
 }
 
+// The line end alone (printing an empty text first would change nothing).
+void EndLine() {
+  if (!BeginOperation()) return;
+  TheScreen().NewLine();
+}
+
+// The number picture of a value; a value that has none (not finite) raises error 5 and
+// gives an empty text.
+std::string Picture(const std::string& picture, Single value) {
+  PictureText result = FormatPicture(picture, StoredValue(value));
+  if (!result.ok) RaiseError(kIllegalFunctionCall);
+  return result.text;
+}
+
 // The number input field, after the prompt that its caller printed.
 void EditField(Single& target, int newLine) {
   if (!BeginOperation()) return;
@@ -138,9 +152,7 @@ std::string FormatSingle(Single value, const EndOfStatement&) {
 
 std::string FormatUsingSingle(const std::string& picture, Single value, const EndOfStatement&) {
   if (!BeginOperation()) return std::string();
-  PictureText result = FormatPicture(picture, StoredValue(value));
-  if (!result.ok) RaiseError(kIllegalFunctionCall);
-  return result.text;
+  return Picture(picture, value);
 }
 
 void InputVariables(Single& target, int newLine, const EndOfStatement&) { EditField(target, newLine); }
@@ -241,23 +253,15 @@ void PrintText(std::string_view text, const EndOfStatement&) { PrintItem(text); 
 
 void PrintLine(std::string_view text, const EndOfStatement&) {
   PrintItem(text);
-  PrintAndEndLine("", 1);
+  EndLine();
 }
 
-void PrintEmptyLine(const EndOfStatement&) {
-  if (!BeginOperation()) return;
-  TheScreen().NewLine();  // printing the empty text first would change nothing
-}
+void PrintEmptyLine(const EndOfStatement&) { EndLine(); }
 
 void PrintUsing(const std::string& picture, Single value, int newLine, const EndOfStatement&) {
   if (!BeginOperation()) return;
-  PictureText result = FormatPicture(picture, StoredValue(value));
-  // A value without a picture prints nothing, and its line is not ended.
-  if (!result.ok) {
-    RaiseError(kIllegalFunctionCall);
-    return;
-  }
-  PrintAndEndLine(result.text, newLine);
+  // After error 5 the print does nothing: no text, and the line is not ended.
+  PrintAndEndLine(Picture(picture, value), newLine);
 }
 
 void AskNumber(std::string_view prompt, Single& target, int newLine, const EndOfStatement&) {
