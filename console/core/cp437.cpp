@@ -71,4 +71,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+std::string Cp437ToUtf8(std::string_view text) {
+  std::string utf8;
+  for (unsigned char c : text) AppendUtf8(utf8, Cp437ToUnicode(c));
+  return utf8;
+}
+
 }  // namespace con

@@ -114,5 +114,7 @@ uint32_t EgaColour(int ega);
 char32_t Cp437ToUnicode(uint8_t c);
 // Appends the UTF-8 of a code point.
 void AppendUtf8(std::string& out, char32_t cp);
+// A code page 437 text (a title) as UTF-8.
+std::string Cp437ToUtf8(std::string_view text);
 
 }  // namespace con

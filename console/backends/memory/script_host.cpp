@@ -206,9 +206,7 @@ void ScriptHost::CriticalErrorBox(const std::string& caption, const std::string&
 }
 
 void ScriptHost::TitleChanged(const std::string& title) {
-  std::string utf8;
-  for (unsigned char c : title) AppendUtf8(utf8, Cp437ToUnicode(c));
-  if (!Write("=== title: " + utf8 + " ===\n")) Rt().RequestStop();
+  if (!Write("=== title: " + Cp437ToUtf8(title) + " ===\n")) Rt().RequestStop();
 }
 
 void ScriptHost::Finish(int exitCode) { Write("=== exit " + std::to_string(exitCode) + " ===\n"); }

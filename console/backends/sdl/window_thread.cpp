@@ -27,8 +27,7 @@ void WindowThread::TakeMail() {
   WindowMailbox::Post post = mailbox_.Collect();
   if (post.title) {
     // The title is code page 437; the window manager takes UTF-8.
-    std::string utf8;
-    for (unsigned char c : *post.title) AppendUtf8(utf8, Cp437ToUnicode(c));
+    const std::string utf8 = Cp437ToUtf8(*post.title);
     SDL_WM_SetCaption(utf8.c_str(), utf8.c_str());
   }
   if (post.bells) bell_.Ring();
